@@ -1,0 +1,34 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch_driver.h"
+#include "table/cell_number.h"
+#include "table/window_state.h"
+
+namespace {
+
+// GUI mode: no argument, or one that does not begin with "-" or "/".
+bool IsGuiMode(const std::vector<std::string>& args) {
+  if (args.empty()) return true;
+  return args.size() == 1 && args[0][0] != '-' && args[0][0] != '/';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (auto& arg : args) {
+    if (arg.empty()) arg = " ";  // an empty word is no option and no file
+  }
+  if (IsGuiMode(args)) {
+    std::cerr << "Strevo: the window is not available in this build yet; "
+                 "run \"strevo -h\" for batch mode.\n";
+    return 1;
+  }
+  std::ios::sync_with_stdio(false);
+  strevo::WindowState state(strevo::LocaleDecimalSeparator());
+  const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);
+  std::cout.flush();
+  return status;
+}

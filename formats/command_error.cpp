@@ -1,0 +1,44 @@
+#include "formats/command_error.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+
+namespace strevo {
+
+std::string FileNameOnly(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+namespace {
+
+// Joins the pieces of a sentence (appending avoids a false -Wrestrict of GCC 12).
+std::string Sentence(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const auto piece : pieces) text += piece;
+  return text;
+}
+
+}  // namespace
+
+CommandError ReadError(const std::string& path, int line, const std::string& expected_en,
+                       const std::string& expected_ru, const std::string& found) {
+  const std::string name = FileNameOnly(path);
+  const std::string number = std::to_string(line);
+  return CommandError({Sentence({"Файл \"", name, "\", строка ", number, ": ожидалось ",
+                                 expected_ru, ", найдено \"", found, "\""}),
+                       Sentence({"File \"", name, "\", line ", number, ": expected ", expected_en,
+                                 ", found \"", found, "\""})});
+}
+
+CommandError EarlyEndError(const std::string& path, int line, const std::string& expected_en,
+                           const std::string& expected_ru) {
+  const std::string name = FileNameOnly(path);
+  const std::string number = std::to_string(line);
+  return CommandError({Sentence({"Файл \"", name, "\" кончается на строке ", number,
+                                 ", а ожидалось ", expected_ru}),
+                       Sentence({"File \"", name, "\" ends at line ", number, ", but expected ",
+                                 expected_en})});
+}
+
+}  // namespace strevo

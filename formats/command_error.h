@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "table/reporter.h"
+
+namespace strevo {
+
+// A failure that ends a command, carrying the sentence to show the user.
+class CommandError : public std::runtime_error {
+ public:
+  explicit CommandError(Message message)
+      : std::runtime_error(message.ConsoleText()), message_(std::move(message)) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
+};
+
+// Name of a file as messages show it: without its folder.
+std::string FileNameOnly(const std::string& path);
+
+// "File "a.txt", line 12: expected ..., found "abc"" (and its window twin).
+CommandError ReadError(const std::string& path, int line, const std::string& expected_en,
+                       const std::string& expected_ru, const std::string& found);
+
+// A file that ends before `expected` was read.
+CommandError EarlyEndError(const std::string& path, int line, const std::string& expected_en,
+                           const std::string& expected_ru);
+
+}  // namespace strevo

@@ -1,0 +1,277 @@
+#include "formats/native_file.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "formats/command_error.h"
+#include "table/cell_number.h"
+#include "table/fixed_point_text.h"
+#include "table/table_layout.h"
+
+namespace strevo {
+
+namespace {
+
+constexpr const char* kVersion1 = "Strevolan_file_version_1";
+constexpr const char* kVersion2 = "Strevolan_file_version_2";
+constexpr const char* kVersion25 = "Strevolan_file_version_2.5";
+constexpr const char* kReverseHeaders[] = {
+    "#Strevo_reverse_engineering_file_version_2", "#Strevo_reverse_engineering_file_version_2.1",
+    "#Strevo_reverse_engineering_file_version_2.2", "#Strevo_reverse_engineering_file_version_1"};
+
+constexpr long double kEmptyMark = 99999.999L;
+
+// A value within 0.0001 of 99999.999 stands for an empty cell.
+std::string CellFromFileValue(long double value, char separator) {
+  if (std::fabs(value - kEmptyMark) <= 0.0001L) return {};
+  return NumberToCell(value, separator);
+}
+
+// Line 2 of every version: integers, then angle, X, Y, Z.
+struct HeaderFields {
+  std::vector<long long> integers;
+  long double reals[4];
+};
+
+// Blank-separated fields when the line holds exactly the expected number of
+// them; otherwise fixed fields of 3 characters per integer and 10 per real,
+// for files whose wide values ran into each other.
+HeaderFields ParseHeaderLine(const TextFile& file, size_t integer_count) {
+  const std::string& line = file.lines.size() > 1 ? file.lines[1] : std::string();
+  std::istringstream words(line);
+  std::vector<std::string> fields;
+  for (std::string word; words >> word;) fields.push_back(word);
+  if (fields.size() != integer_count + 4) {
+    fields.clear();
+    size_t pos = 0;
+    for (size_t i = 0; i < integer_count + 4; ++i) {
+      const size_t width = i < integer_count ? 3 : 10;
+      std::string field = pos < line.size() ? line.substr(pos, width) : std::string();
+      pos += width;
+      const size_t first = field.find_first_not_of(" \t\r");
+      field = first == std::string::npos ? std::string() : field.substr(first);
+      while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+      fields.push_back(field);
+    }
+  }
+  HeaderFields header;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const bool integer = i < integer_count;
+    const auto value = ParseFileNumber(fields[i]);
+    const bool ok = value && (!integer || (fields[i].find_first_of(".eE") == std::string::npos &&
+                                           std::fabs(*value) < 1e9L));
+    if (!ok) {
+      if (file.lines.size() < 2) {
+        throw EarlyEndError(file.path, 1, "the settings line", "строка параметров");
+      }
+      throw ReadError(file.path, 2, integer ? "an integer setting" : "a coordinate-system number",
+                      integer ? "целое число" : "число системы координат", fields[i]);
+    }
+    if (integer) {
+      header.integers.push_back(static_cast<long long>(*value));
+    } else {
+      header.reals[i - integer_count] = *value;
+    }
+  }
+  return header;
+}
+
+void CheckProfileCount(const TextFile& file, long long count, size_t values_per_profile) {
+  // Every value needs at least two characters (a digit and a separator).
+  size_t bytes = 0;
+  for (const auto& line : file.lines) bytes += line.size() + 1;
+  if (count < 0 || static_cast<unsigned long long>(count) * values_per_profile * 2 > bytes + 2) {
+    throw ReadError(file.path, 2, "a profile count the file can hold",
+                    "число профилей, которое может быть в файле", std::to_string(count));
+  }
+}
+
+// Rows of `width` values into grid rows 9, 10, ... until the end of the file.
+void ReadPointRows(NumberStream& numbers, ProfileTable& table, int width, char separator) {
+  for (int row = ProfileTable::kFirstPointRow; !numbers.AtEnd(); ++row) {
+    for (int col = 1; col <= width; ++col) {
+      const long double value = numbers.ReadReal("a point value", "значение точки");
+      table.SetCell(col, row, CellFromFileValue(value, separator));
+    }
+    numbers.SkipRestOfLine();
+  }
+}
+
+void ReadSharedXBody(const TextFile& file, const HeaderFields& header, size_t first_integer,
+                     char separator, NativeFileContent& content) {
+  const long long n = header.integers[first_integer + 1];
+  CheckProfileCount(file, n, 7);
+  const int count = static_cast<int>(n);
+  const bool suction_first = header.integers[first_integer] == 1;
+  content.viro_layout = false;
+  content.suction_first = suction_first;
+  content.profile_count = count;
+  SetUpSharedX(content.table, count, suction_first);
+  NumberStream numbers(file, 2);
+  for (int row = kRowH; row <= kRowYr; ++row) {
+    for (int i = 1; i <= count; ++i) {
+      const long double value = numbers.ReadReal("a profile parameter", "параметр профиля");
+      content.table.SetCell(2 * i, row, CellFromFileValue(value, separator));
+    }
+    numbers.SkipRestOfLine();
+  }
+  ReadPointRows(numbers, content.table, 2 * count + 1, separator);
+}
+
+void ReadViroBody(const TextFile& file, const HeaderFields& header, size_t first_integer,
+                  char separator, NativeFileContent& content) {
+  const long long n = header.integers[first_integer + 1];
+  CheckProfileCount(file, n, 7);
+  const int count = static_cast<int>(n);
+  content.viro_layout = true;
+  content.profile_count = count;
+  SetUpViro(content.table, count);
+  NumberStream numbers(file, 2);
+  for (int row = kRowH; row <= kRowYr; ++row) {
+    for (int i = 1; i <= count; ++i) {
+      const long double value = numbers.ReadReal("a profile parameter", "параметр профиля");
+      content.table.SetCell(4 * i - 2, row, CellFromFileValue(value, separator));
+    }
+  }
+  ReadPointRows(numbers, content.table, 4 * count + 1, separator);
+}
+
+void CheckFlag(const TextFile& file, long long value) {
+  if (value != 0 && value != 1) {
+    throw ReadError(file.path, 2, "a setting of 0 or 1", "значение 0 или 1", std::to_string(value));
+  }
+}
+
+}  // namespace
+
+NativeFileKind DetectNativeFileKind(const std::string& first_line) {
+  for (const char* header : kReverseHeaders) {
+    if (first_line == header) return NativeFileKind::Reverse;
+  }
+  if (first_line == kVersion25 || first_line == kVersion2 || first_line == kVersion1) {
+    return NativeFileKind::Native;
+  }
+  return NativeFileKind::Unknown;
+}
+
+NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
+  const std::string& first = file.lines.empty() ? std::string() : file.lines[0];
+  NativeFileContent content;
+  HeaderFields header;
+  size_t next = 0;  // index of the first integer after the version's own fields
+  if (first == kVersion25) {
+    header = ParseHeaderLine(file, 5);
+    CheckFlag(file, header.integers[0]);
+    CheckFlag(file, header.integers[1]);
+    content.invert_x = header.integers[0] == 1;
+    content.invert_y = header.integers[1] == 1;
+    next = 2;
+  } else if (first == kVersion2) {
+    header = ParseHeaderLine(file, 3);
+  } else {
+    header = ParseHeaderLine(file, 2);
+  }
+  const char sep = separator;
+  content.gcs_angle = NumberToCell(header.reals[0], sep);
+  content.gcs_x = NumberToCell(header.reals[1], sep);
+  content.gcs_y = NumberToCell(header.reals[2], sep);
+  content.gcs_z = NumberToCell(header.reals[3], sep);
+  if (first == kVersion1) {
+    ReadSharedXBody(file, header, 0, separator, content);
+  } else if (header.integers[next] == 1) {
+    ReadViroBody(file, header, next + 1, separator, content);
+  } else {
+    ReadSharedXBody(file, header, next + 1, separator, content);
+  }
+  return content;
+}
+
+void ApplyNativeFile(WindowState& state, NativeFileContent content) {
+  if (content.invert_x) state.invert_x.checked = *content.invert_x;
+  if (content.invert_y) state.invert_y.checked = *content.invert_y;
+  SetViroLayout(state, content.viro_layout);
+  if (content.suction_first) state.suction_first.checked = *content.suction_first;
+  state.selector.SetUp(content.profile_count);
+  state.gcs_angle.text = std::move(content.gcs_angle);
+  state.gcs_x.text = std::move(content.gcs_x);
+  state.gcs_y.text = std::move(content.gcs_y);
+  state.gcs_z.text = std::move(content.gcs_z);
+  state.table = std::move(content.table);
+}
+
+namespace {
+
+long double FieldNumber(const EditField& field, const char* name_en, const char* name_ru,
+                        char separator) {
+  const auto value = CellToNumber(field.text, separator);
+  if (!value) {
+    throw CommandError({std::string("Поле \"") + name_ru + "\" содержит не число: \"" +
+                            field.text + "\"",
+                        std::string("The field \"") + name_en + "\" holds no number: \"" +
+                            field.text + "\""});
+  }
+  return *value;
+}
+
+long double CellValue(const ProfileTable& table, int col, int row, char separator) {
+  const std::string& text = table.Cell(col, row);
+  if (text.empty()) return kEmptyMark;
+  const auto value = CellToNumber(text, separator);
+  if (!value) {
+    throw CommandError({"Ячейка (" + std::to_string(col) + ", " + std::to_string(row) +
+                            ") содержит не число: \"" + text + "\"",
+                        "Cell (" + std::to_string(col) + ", " + std::to_string(row) +
+                            ") holds no number: \"" + text + "\""});
+  }
+  return *value;
+}
+
+// Fixed field of line 2 that always keeps one blank before its value.
+void AppendHeaderField(std::string& out, long double value, int width, int decimals) {
+  const std::string text = FormatFixed(value, 0, decimals);
+  if (static_cast<int>(text.size()) >= width) {
+    out += ' ';
+    out += text;
+  } else {
+    out.append(static_cast<size_t>(width) - text.size(), ' ');
+    out += text;
+  }
+}
+
+}  // namespace
+
+std::string FormatNativeFile(const WindowState& state) {
+  const char sep = state.decimal_separator;
+  const int n = state.ProfileCount();
+  const bool viro = state.viro_layout.checked;
+  std::string out = std::string(kVersion25) + "\r\n";
+  AppendHeaderField(out, state.invert_x.checked ? 1 : 0, 3, 0);
+  AppendHeaderField(out, state.invert_y.checked ? 1 : 0, 3, 0);
+  AppendHeaderField(out, viro ? 1 : 0, 3, 0);
+  AppendHeaderField(out, state.suction_first.checked ? 1 : 0, 3, 0);
+  AppendHeaderField(out, n, 3, 0);
+  AppendHeaderField(out, FieldNumber(state.gcs_angle, "Angle", "Угол", sep), 10, 3);
+  AppendHeaderField(out, FieldNumber(state.gcs_x, "X", "X", sep), 10, 3);
+  AppendHeaderField(out, FieldNumber(state.gcs_y, "Y", "Y", sep), 10, 3);
+  AppendHeaderField(out, FieldNumber(state.gcs_z, "Z", "Z", sep), 10, 3);
+  out += "\r\n";
+  const ProfileTable& table = state.table;
+  for (const int row : SavedRows(table)) {
+    bool first = true;
+    const auto append = [&](int col) {
+      if (!first) out += ' ';
+      first = false;
+      AppendFixed(out, CellValue(table, col, row, sep), 10, 3);
+    };
+    if (row <= kRowYr) {
+      for (int i = 1; i <= n; ++i) append(ParameterColumn(state.Layout(), i));
+    } else {
+      for (int col = 1; col < table.ColumnCount(); ++col) append(col);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace strevo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace strevo {
+
+// The grid of text cells that holds every profile of the blade.
+// Columns grow and shrink with the profile count; rows are kept at any index,
+// although a window shows only rows 0 to 119.
+class ProfileTable {
+ public:
+  static constexpr int kVisibleRows = 120;
+  static constexpr int kFirstPointRow = 9;
+  static constexpr int kTitleRow = 8;
+  static constexpr const char* kFiller = "---";
+
+  ProfileTable() : columns_(2) {}
+
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  // Removing columns discards their cells; added columns start empty.
+  void SetColumnCount(int count);
+
+  const std::string& Cell(int col, int row) const;
+  bool IsEmpty(int col, int row) const { return Cell(col, row).empty(); }
+  void SetCell(int col, int row, std::string_view text);
+  void ClearColumn(int col);
+  // One past the last row of the column that holds a non-empty cell.
+  int RowExtent(int col) const;
+
+  // Equal when every cell holds the same text (trailing empty cells do not count).
+  bool operator==(const ProfileTable& other) const;
+
+ private:
+  std::vector<std::vector<std::string>> columns_;
+};
+
+// The drop-down list of profiles to draw: "Все", "1" ... "N".
+struct ProfileSelector {
+  static constexpr const char* kAll = "Все";
+
+  std::vector<std::string> items{kAll};
+  int selected = 0;
+
+  int ProfileCount() const { return static_cast<int>(items.size()) - 1; }
+  // Cleared, then "Все", "1" ... "N", with "Все" selected.
+  void SetUp(int profile_count);
+
+  bool operator==(const ProfileSelector&) const = default;
+};
+
+}  // namespace strevo
