@@ -160,9 +160,9 @@ BatchCommands CoreBatchCommands() {
 
 int RunPipeline(const OptionSlots& slots, WindowState& state, const BatchCommands& commands,
                 std::ostream& out) {
-  static const char* const kOrder[] = {"open",      "openprof",   "opensntk", "openug",
-                                       "saveug",    "saveprof",   "saveturbo", "savenumeca",
-                                       "savervs",   "saveapdl",   "save"};
+  static const char* const kOrder[] = {"open",    "openprof", "opensntk",  "openug",
+                                       "saveug",  "saveprof", "saveturbo", "savenumeca",
+                                       "savervs", "saveapdl", "save"};
   Pipeline pipeline(state, commands, out);
   for (const char* kind : kOrder) {
     for (int k = 1; k <= OptionSlots::kCount; ++k) {

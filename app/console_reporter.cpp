@@ -7,6 +7,8 @@ void ConsoleReporter::Inform(const Message& message) {
   out_.flush();
 }
 
-bool ConsoleReporter::Ask(const Message&) { return true; }
+bool ConsoleReporter::Ask(const Message&) {
+  return true;
+}
 
 }  // namespace strevo

@@ -64,8 +64,8 @@ class Parser {
     } while (!help_wanted_ && word_index_ <= word_count);
 
     if (help_wanted_) {
-      result.outcome = help_asked_ && !too_many_ ? ParseOutcome::HelpAsked
-                                                 : ParseOutcome::BadCommand;
+      result.outcome =
+          help_asked_ && !too_many_ ? ParseOutcome::HelpAsked : ParseOutcome::BadCommand;
       return result;
     }
     for (int k = word_index_; k <= OptionSlots::kCount; ++k) {

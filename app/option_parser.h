@@ -17,9 +17,9 @@ struct OptionSlots {
 };
 
 enum class ParseOutcome {
-  Run,          // options parsed: run the pipeline
-  HelpAsked,    // -h, -? or -help: the help text, exit status 0
-  BadCommand,   // unknown option, wrong argument count, too many words: help, status 2
+  Run,         // options parsed: run the pipeline
+  HelpAsked,   // -h, -? or -help: the help text, exit status 0
+  BadCommand,  // unknown option, wrong argument count, too many words: help, status 2
 };
 
 struct ParsedCommandLine {

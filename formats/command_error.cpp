@@ -35,10 +35,10 @@ CommandError EarlyEndError(const std::string& path, int line, const std::string&
                            const std::string& expected_ru) {
   const std::string name = FileNameOnly(path);
   const std::string number = std::to_string(line);
-  return CommandError({Sentence({"Файл \"", name, "\" кончается на строке ", number,
-                                 ", а ожидалось ", expected_ru}),
-                       Sentence({"File \"", name, "\" ends at line ", number, ", but expected ",
-                                 expected_en})});
+  return CommandError(
+      {Sentence(
+           {"Файл \"", name, "\" кончается на строке ", number, ", а ожидалось ", expected_ru}),
+       Sentence({"File \"", name, "\" ends at line ", number, ", but expected ", expected_en})});
 }
 
 }  // namespace strevo

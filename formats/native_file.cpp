@@ -206,10 +206,9 @@ long double FieldNumber(const EditField& field, const char* name_en, const char*
                         char separator) {
   const auto value = CellToNumber(field.text, separator);
   if (!value) {
-    throw CommandError({std::string("Поле \"") + name_ru + "\" содержит не число: \"" +
-                            field.text + "\"",
-                        std::string("The field \"") + name_en + "\" holds no number: \"" +
-                            field.text + "\""});
+    throw CommandError(
+        {std::string("Поле \"") + name_ru + "\" содержит не число: \"" + field.text + "\"",
+         std::string("The field \"") + name_en + "\" holds no number: \"" + field.text + "\""});
   }
   return *value;
 }

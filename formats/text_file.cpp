@@ -11,7 +11,9 @@ namespace strevo {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
 
 CommandError CannotOpen(const std::string& path, const std::string& why_en,
                         const std::string& why_ru) {
@@ -64,7 +66,9 @@ bool NumberStream::SkipBlanks() {
   return false;
 }
 
-bool NumberStream::AtEnd() { return !SkipBlanks(); }
+bool NumberStream::AtEnd() {
+  return !SkipBlanks();
+}
 
 std::string_view NumberStream::ReadWord(const char* what_en, const char* what_ru) {
   if (!SkipBlanks()) {

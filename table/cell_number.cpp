@@ -10,7 +10,9 @@ namespace strevo {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Checks the number syntax with the given decimal point and returns the text
 // rewritten with "." so that the locale-free conversion can read it.

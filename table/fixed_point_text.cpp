@@ -17,11 +17,12 @@ void AppendFixed(std::string& out, long double value, int width, int decimals) {
   }
   // Huge magnitudes: room for every digit an 80-bit real can have.
   std::string big(5200, '\0');
-  result = std::to_chars(big.data(), big.data() + big.size(), value, std::chars_format::fixed,
-                         decimals);
+  result =
+      std::to_chars(big.data(), big.data() + big.size(), value, std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) throw std::overflow_error("number too long to write");
   big.resize(static_cast<size_t>(result.ptr - big.data()));
-  if (static_cast<int>(big.size()) < width) out.append(static_cast<size_t>(width) - big.size(), ' ');
+  if (static_cast<int>(big.size()) < width)
+    out.append(static_cast<size_t>(width) - big.size(), ' ');
   out += big;
 }
 

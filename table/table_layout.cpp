@@ -4,8 +4,12 @@ namespace strevo {
 
 namespace {
 
-std::string ProfileTitle(int i) { return std::to_string(i) + "-й проф."; }
-std::string CountTitle(int n) { return "Всего: " + std::to_string(n); }
+std::string ProfileTitle(int i) {
+  return std::to_string(i) + "-й проф.";
+}
+std::string CountTitle(int n) {
+  return "Всего: " + std::to_string(n);
+}
 
 void ResizeAndClear(ProfileTable& table, int column_count) {
   table.SetColumnCount(column_count);

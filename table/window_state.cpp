@@ -24,8 +24,8 @@ void SetViroLayout(WindowState& state, bool on, bool force_rule) {
 }
 
 void SetCaptionForFile(WindowState& state, const std::string& path) {
-  state.caption = std::string(WindowState::kCaption) + " - " +
-                  std::filesystem::path(path).filename().string();
+  state.caption =
+      std::string(WindowState::kCaption) + " - " + std::filesystem::path(path).filename().string();
 }
 
 }  // namespace strevo

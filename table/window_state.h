@@ -35,13 +35,13 @@ struct WindowState {
   CheckBox curvature{true, true};             // CheckBox8 "оценка кривизны"
   CheckBox reverse_engineering{false, true};  // CheckBox9 "реверс-инжиниринг"
   CheckBox extra_functions{true, true};       // CheckBox10 "доп.функции"
-  CheckBox improved_removal{true, true};      // CheckBox11 "улучшенное выкалывание"
-  CheckBox mean_line_spline{true, false};     // CheckBox12 "spline"
-  CheckBox cubic_spline{false, false};        // CheckBox13 "^3"
-  CheckBox tangent_spline{false, false};      // CheckBox14 "%"
-  CheckBox ug_edges{true, false};             // CheckBox15 "кромки"
-  bool add_profile_enabled = true;            // Button3
-  bool delete_profile_enabled = true;         // Button4
+  CheckBox improved_removal{true, true};  // CheckBox11 "улучшенное выкалывание"
+  CheckBox mean_line_spline{true, false};  // CheckBox12 "spline"
+  CheckBox cubic_spline{false, false};     // CheckBox13 "^3"
+  CheckBox tangent_spline{false, false};   // CheckBox14 "%"
+  CheckBox ug_edges{true, false};          // CheckBox15 "кромки"
+  bool add_profile_enabled = true;         // Button3
+  bool delete_profile_enabled = true;      // Button4
 
   EditField gcs_angle{"0", false};  // Edit1 "Угол"
   EditField gcs_x{"0", false};      // Edit2 "X"
@@ -49,8 +49,8 @@ struct WindowState {
   EditField gcs_z{"0", false};      // Edit4 "Z"
   EditField share{"0,5", false};    // Edit5, the share of the "%" option
 
-  std::string open_file_name;   // OpenDialog1
-  std::string save_file_name;   // SaveDialog1
+  std::string open_file_name;  // OpenDialog1
+  std::string save_file_name;  // SaveDialog1
   std::string save_filter;
   int save_filter_index = 1;
 

@@ -23,7 +23,7 @@ using strevo::TRealPoint;
 constexpr long double kPi = 3.141592653589793238462643383279L;
 
 struct SectionShape {
-  long double chord, camber, stagger;          // mm, radians, radians
+  long double chord, camber, stagger;           // mm, radians, radians
   long double le_radius, te_radius, thickness;  // mm
   long double height;                           // mm
 };
@@ -115,8 +115,12 @@ class SectionBuilder {
 void WriteSection(strevo::ProfileTable& table, int i, const Section& section, long double h) {
   const auto cell = [](long double v) { return strevo::NumberToCell(v, '.'); };
   const int col = strevo::ParameterColumn(strevo::TableLayout::Viro, i);
-  const long double parameters[] = {h, section.le_radius, section.le_centre.x,
-                                    section.le_centre.y, section.te_radius, section.te_centre.x,
+  const long double parameters[] = {h,
+                                    section.le_radius,
+                                    section.le_centre.x,
+                                    section.le_centre.y,
+                                    section.te_radius,
+                                    section.te_centre.x,
                                     section.te_centre.y};
   for (int row = 1; row <= 7; ++row) table.SetCell(col, row, cell(parameters[row - 1]));
   for (size_t j = 0; j < section.suction.size(); ++j) {

@@ -35,7 +35,7 @@ struct FakeWindow {
 };
 
 std::vector<std::string> RunWith(FakeWindow& window, const std::vector<std::string>& args,
-                             std::string* console = nullptr, int* status = nullptr) {
+                                 std::string* console = nullptr, int* status = nullptr) {
   WindowState state(',');
   std::ostringstream out;
   const int code = RunBatch(args, state, window.Commands(), out);
@@ -95,8 +95,7 @@ TEST(BatchDriver, AFailedReadSkipsEverySaveAfterIt) {
 }
 
 TEST(BatchDriver, HelpAndCommandErrorsHaveTheirOwnStatus) {
-  for (const auto& [args, expected] :
-       std::vector<std::pair<std::vector<std::string>, int>>{
+  for (const auto& [args, expected] : std::vector<std::pair<std::vector<std::string>, int>>{
            {{"-h"}, kExitOk}, {{"-x"}, kExitBadCommand}, {{"a", "b"}, kExitBadCommand}}) {
     FakeWindow window;
     std::string console;
@@ -131,8 +130,8 @@ TEST(BatchProgram, PrintsBannerAndHelpExactly) {
   EXPECT_EQ(output.back(), '\n');
   RunProgram("-x", &status);
   EXPECT_EQ(status, 2);
-  EXPECT_NE(RunProgram("-o nonexistent/a.txt", &status).find(
-                "Reading...Cannot open file \"nonexistent/a.txt\": no such file\nFAILED\n"),
+  EXPECT_NE(RunProgram("-o nonexistent/a.txt", &status)
+                .find("Reading...Cannot open file \"nonexistent/a.txt\": no such file\nFAILED\n"),
             std::string::npos);
   EXPECT_EQ(status, 1);
   RunProgram("a.txt", &status);  // window mode, not built yet

@@ -109,14 +109,17 @@ TEST_F(NativeFileTest, EmptyMarkHasATolerance) {
 }
 
 TEST_F(NativeFileTest, OlderVersionsGiveTheSameTable) {
-  const std::string body =
-      " 1 1\n2\n1\n0\n0\n0.5\n40\n0\n0 1 -1\n1 2 -2\n";
+  const std::string body = " 1 1\n2\n1\n0\n0\n0.5\n40\n0\n0 1 -1\n1 2 -2\n";
   WindowState v1('.'), v2('.');
   v1.invert_x.checked = v2.invert_x.checked = true;
-  ASSERT_TRUE(Open(v1, Write("v1.txt", "Strevolan_file_version_1\n  1  1     0.000     0.000     "
-                                        "0.000     0.000\n" + body.substr(5))));
-  ASSERT_TRUE(Open(v2, Write("v2.txt", "Strevolan_file_version_2\n  0  1  1     0.000     0.000 "
-                                        "    0.000     0.000\n" + body.substr(5))));
+  ASSERT_TRUE(Open(v1, Write("v1.txt",
+                             "Strevolan_file_version_1\n  1  1     0.000     0.000     "
+                             "0.000     0.000\n" +
+                                 body.substr(5))));
+  ASSERT_TRUE(Open(v2, Write("v2.txt",
+                             "Strevolan_file_version_2\n  0  1  1     0.000     0.000 "
+                             "    0.000     0.000\n" +
+                                 body.substr(5))));
   EXPECT_EQ(v1.table, v2.table);
   EXPECT_TRUE(v1.invert_x.checked);  // only version 2.5 stores the inversion
   EXPECT_EQ(v1.table.Cell(3, 10), "-2");
@@ -124,9 +127,10 @@ TEST_F(NativeFileTest, OlderVersionsGiveTheSameTable) {
 
 TEST_F(NativeFileTest, ViroBodyReadsParametersAsOneStream) {
   WindowState state('.');
-  ASSERT_TRUE(Open(state, Write("v.txt", "Strevolan_file_version_2\n1 1 2 0 0 0 0\n"
-                                         "1 2 3 4 5 6 7 8 9 10 11 12 13 14\n"
-                                         "1 0 0 0 0 0 0 0 0\n")));
+  ASSERT_TRUE(Open(state, Write("v.txt",
+                                "Strevolan_file_version_2\n1 1 2 0 0 0 0\n"
+                                "1 2 3 4 5 6 7 8 9 10 11 12 13 14\n"
+                                "1 0 0 0 0 0 0 0 0\n")));
   EXPECT_TRUE(state.viro_layout.checked);
   EXPECT_EQ(state.table.Cell(2, 1), "1");
   EXPECT_EQ(state.table.Cell(6, 1), "2");
@@ -136,8 +140,9 @@ TEST_F(NativeFileTest, ViroBodyReadsParametersAsOneStream) {
 
 TEST_F(NativeFileTest, WideHeaderFieldsKeepABlankAndReadBack) {
   WindowState state('.');
-  std::string text = "Strevolan_file_version_2.5\n  0  0  0  1100-12345.000     0.000     0.000"
-                     "     0.000\n";  // fields that ran together in older files
+  std::string text =
+      "Strevolan_file_version_2.5\n  0  0  0  1100-12345.000     0.000     0.000"
+      "     0.000\n";  // fields that ran together in older files
   for (int row = 0; row < 7; ++row) {
     for (int i = 0; i < 100; ++i) text += " 1";
     text += "\n";
@@ -194,7 +199,8 @@ TEST_F(NativeFileTest, BrokenFilesNameTheLineAndLeaveTheWindowAsItWas) {
        "File \"bad.txt\", line 2: expected an integer setting, found \"1999999999\""},
       {"Strevolan_file_version_2.5\n  0  0  0  1 99999     0.000     0.000     0.000     0.000\n",
        "File \"bad.txt\", line 2: expected a profile count the file can hold, found \"99999\""},
-      {"Strevolan_file_version_2.5\n", "File \"bad.txt\" ends at line 1, but expected the settings line"},
+      {"Strevolan_file_version_2.5\n",
+       "File \"bad.txt\" ends at line 1, but expected the settings line"},
       {"Strevolan_file_version_2.5\n  0  0  0  1  1       nan     0.000     0.000     0.000\n",
        "File \"bad.txt\", line 2: expected a coordinate-system number, found \"nan\""},
   };

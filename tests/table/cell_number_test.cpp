@@ -19,12 +19,12 @@ struct ParseCase {
 
 TEST(CellToNumber, AcceptsOnlyNumbersWithTheGivenSeparator) {
   const ParseCase cases[] = {
-      {"0,5", ',', true, 0.5L},      {"0.5", '.', true, 0.5L},     {"1.5", ',', false, 0},
-      {"1,5", '.', false, 0},        {" -2,5E3 ", ',', true, -2500}, {"+7", ',', true, 7},
-      {",25", ',', true, 0.25L},     {"3,", ',', true, 3},         {"", ',', false, 0},
-      {"---", ',', false, 0},        {"abc", ',', false, 0},       {"1,2,3", ',', false, 0},
-      {"1e", '.', false, 0},         {"nan", '.', false, 0},       {"inf", '.', false, 0},
-      {"1e99999", '.', false, 0},    {"12 3", '.', false, 0},      {"1.5e-3", '.', true, 0.0015L},
+      {"0,5", ',', true, 0.5L},   {"0.5", '.', true, 0.5L},       {"1.5", ',', false, 0},
+      {"1,5", '.', false, 0},     {" -2,5E3 ", ',', true, -2500}, {"+7", ',', true, 7},
+      {",25", ',', true, 0.25L},  {"3,", ',', true, 3},           {"", ',', false, 0},
+      {"---", ',', false, 0},     {"abc", ',', false, 0},         {"1,2,3", ',', false, 0},
+      {"1e", '.', false, 0},      {"nan", '.', false, 0},         {"inf", '.', false, 0},
+      {"1e99999", '.', false, 0}, {"12 3", '.', false, 0},        {"1.5e-3", '.', true, 0.0015L},
   };
   for (const auto& c : cases) {
     const auto value = CellToNumber(c.text, c.separator);
@@ -40,15 +40,9 @@ TEST(NumberToCell, WritesGeneralFormWithFifteenDigits) {
     long double value;
     const char* comma;
   } cases[] = {
-      {0.5L, "0,5"},
-      {-12.25L, "-12,25"},
-      {100, "100"},
-      {0.0001L, "0,0001"},
-      {0.00001L, "1E-5"},
-      {1e14L, "100000000000000"},
-      {1e15L, "1E15"},
-      {-0.0L, "0"},
-      {1.0L / 3, "0,333333333333333"},
+      {0.5L, "0,5"},       {-12.25L, "-12,25"}, {100, "100"},
+      {0.0001L, "0,0001"}, {0.00001L, "1E-5"},  {1e14L, "100000000000000"},
+      {1e15L, "1E15"},     {-0.0L, "0"},        {1.0L / 3, "0,333333333333333"},
       {2.5e-7L, "2,5E-7"},
   };
   for (const auto& c : cases) {

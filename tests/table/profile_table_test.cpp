@@ -54,9 +54,8 @@ TEST(TableLayout, SetsUpViroTitlesAndFillers) {
 TEST(TableLayout, SharedXPointWalkStopsAtEmptyXAndSkipsEmptyY) {
   ProfileTable table;
   SetUpSharedX(table, 2, true);
-  const char* rows[][5] = {{"0", "1", "-1", "2", "-2"},
-                           {"1", "1", "-1", "", "-2"},
-                           {"", "1", "-1", "2", "-2"}};
+  const char* rows[][5] = {
+      {"0", "1", "-1", "2", "-2"}, {"1", "1", "-1", "", "-2"}, {"", "1", "-1", "2", "-2"}};
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 5; ++c) table.SetCell(c + 1, 9 + r, rows[r][c]);
   }
