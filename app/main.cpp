@@ -19,7 +19,7 @@ bool IsGuiMode(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   for (auto& arg : args) {
-    if (arg.empty()) arg = " ";  // an empty word is no option and no file
+    if (arg.empty()) arg.push_back(' ');  // an empty word is no option and no file
   }
   if (IsGuiMode(args)) {
     std::cerr << "Strevo: the window is not available in this build yet; "
