@@ -26,10 +26,7 @@ bool OpenProfileFile(WindowState& state, Reporter& reporter) {
     switch (DetectNativeFileKind(first)) {
       case NativeFileKind::Reverse:
         return ReadReverseEngineeringFile(state, file, reporter);
-      case NativeFileKind::Unknown:
-        reporter.Inform(Message::Same("Не удалось открыть файл \"" + FileNameOnly(path) +
-                                      "\" - неизвестная версия файла профилей"));
-        return false;
+      case NativeFileKind::Unknown:  // the parser reports it
       case NativeFileKind::Native:
         break;
     }

@@ -169,8 +169,11 @@ NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
     next = 2;
   } else if (first == kVersion2) {
     header = ParseHeaderLine(file, 3);
-  } else {
+  } else if (first == kVersion1) {
     header = ParseHeaderLine(file, 2);
+  } else {
+    throw CommandError(Message::Same("Не удалось открыть файл \"" + FileNameOnly(file.path) +
+                                     "\" - неизвестная версия файла профилей"));
   }
   const char sep = separator;
   content.gcs_angle = NumberToCell(header.reals[0], sep);
