@@ -8,6 +8,8 @@
 #include "geometry/bezier.h"
 #include "geometry/point_distance.h"
 #include "reverse/reverse_computation.h"
+#include "reverse/reverse_messages.h"
+#include "reverse/spline_mean_line.h"
 
 namespace strevo {
 namespace {
@@ -207,6 +209,79 @@ TEST(MeanLine, CoincidentSidePointsEndTheCommandInsteadOfWritingNaN) {
   const std::string text = FailureText(outline, false);
   EXPECT_NE(text.find("profile number 4: coincident points near pressure point"), std::string::npos)
       << text;
+}
+
+TEST(HonestMeanLine, AStationOverItsPassLimitIsReportedByIndexAndStillComputed) {
+  // A dent in the pressure side at P[20], where the circle of station 20 touches:
+  // the local segments on either side of P[20] disagree about the tangent, so
+  // the foot point swings between them for good.
+  ProfileOutline outline = AnalyticOutline(AnalyticShape{});
+  outline.pressure[20].y += 0.05L;
+  outline.first_suction = 2;  // station numbers are indices of the suction array
+  RecordingReporter reporter;
+  TRealPoint intersection;
+  ReverseOptions options;
+  options.spline = false;
+  const ReverseParameters p = ComputeReverseParameters(outline, options, intersection, reporter);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].window,
+            "Ошибка при реверс инжиниринге: число итераций превысило 100 на 20-й точке");
+  EXPECT_EQ(reporter.messages[0].ConsoleText(),
+            "----------\nError during reverse-engineering: number of iterations exceeds 100 on "
+            "20 point");
+  ASSERT_EQ(p.chain.size(), static_cast<size_t>(outline.last_suction - 2 + 5));
+  // Entry of station 20 (after the leading edge and stations 1 .. 19).
+  EXPECT_NEAR(p.chain[20 - 2 + 2].centre.y, 0, 0.01L);
+}
+
+TEST(SplineMeanLine, APointOverItsPassLimitIsReportedAndKeepsItsLastPass) {
+  // Mean line (0, 0), (1, 1), (2, 0): its centre of curvature at the middle is
+  // (1, -0.5). A point just inside it converges very slowly, a point on the
+  // normal at the middle in its first pass. Near the centre of curvature each
+  // pass closes only 0.7% of the gap.
+  ProfileOutline o;
+  o.profile_number = 2;
+  o.leading_centre = {0, 0};
+  o.trailing_centre = {2, 0};
+  o.leading_radius = o.trailing_radius = 0.01L;
+  // Closing points symmetric about the 45 degree lines through the edge centres.
+  o.le_suction = {0.01L * std::cos(1.1L), 0.01L * std::sin(1.1L)};
+  o.le_pressure = {0.01L * std::sin(1.1L), 0.01L * std::cos(1.1L)};
+  o.te_suction = {2 - 0.01L * std::sin(1.1L), 0.01L * std::cos(1.1L)};
+  o.te_pressure = {2 - 0.01L * std::cos(1.1L), 0.01L * std::sin(1.1L)};
+  o.suction = {{0.5L, 0.6L}, {1.0001L, -0.49L}, {1.5L, 0.6L}};
+  o.pressure = {{0.5L, 0.3L}, {1, 0.3L}, {1.5L, 0.3L}};
+  o.first_suction = o.first_pressure = 0;
+  o.last_suction = o.last_pressure = 2;
+  RecordingReporter reporter;
+  SplineOptions options;
+  options.approximate = true;
+  const SplineMeanLineResult result = SplineMeanLine(o, options, reporter);
+  EXPECT_NEAR(result.mean_line.P1.x, 1, 1e-15L);
+  EXPECT_NEAR(result.mean_line.P1.y, 1, 1e-15L);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].window,
+            "Ошибка при реверс инжиниринге: число итераций превысило 500 на 1-й точке спинки");
+  EXPECT_EQ(reporter.messages[0].ConsoleText(),
+            "----------\nError during reverse-engineering: number of iterations exceeds 500 on 1 "
+            "point of suction side (spinka)");
+  // The slow point keeps a sample between its start and its foot point.
+  EXPECT_GT(result.suction[2].tau, 0.5L);
+  EXPECT_LT(result.suction[2].tau, 0.51L);
+  // The point on the middle normal settles at once.
+  EXPECT_EQ(result.pressure[2].tau, 0.5L);
+  EXPECT_NEAR(result.pressure[2].d, 0.2L, 1e-15L);
+}
+
+TEST(IterationMessages, PressureSideTexts) {
+  const Message m = SplineIterationMessage(7, false);
+  EXPECT_EQ(m.window,
+            "Ошибка при реверс инжиниринге: число итераций превысило 500 на 7-й точке корытца");
+  EXPECT_EQ(m.ConsoleText(),
+            "----------\nError during reverse-engineering: number of iterations exceeds 500 on 7 "
+            "point of pressure side (koritse)");
+  EXPECT_EQ(HonestIterationMessage(-1).window,
+            "Ошибка при реверс инжиниринге: число итераций превысило 100 на -1-й точке");
 }
 
 }  // namespace
