@@ -148,6 +148,27 @@ TEST(ReverseFileReader, EdgeAnglesTurnOnlyInterpolatedMeanLinesUnlessIgnored) {
   }
 }
 
+TEST(ReverseFileReader, Version21AddsTheVariationsFittedOverTheHeight) {
+  // dShift_Y grows by 1 per 10 mm of height (1, 2, 3 at 10, 20, 30), so the
+  // profile at 50 mm is shifted 5 mm further; the spline point 3 (given as
+  // three points) moves by its own delta, and point 4 with it.
+  std::string text = WithLine(kVersion2, "_version_2\r\n", "_version_2.1\r\n#Variations\r\n");
+  std::string blocks;
+  for (int b = 1; b <= 3; ++b) {
+    blocks += "#--" + std::to_string(b) + "_Profile_at: " + std::to_string(b * 10) +
+              "\r\ndShift_X: 0\r\ndShift_Y: " + std::to_string(b) +
+              "\r\ndRotate_angle(deg) 0\r\ndB: 0\r\ndSpline_points: 3\r\n0 0\r\n0 0\r\n0 0.0" +
+              std::to_string(b) + "\r\n";
+  }
+  text = WithLine(text, "#Variations\r\n", "#Variations\r\n" + blocks + "#Parameters\r\n");
+  const ReverseFileContent content = ReadReverseFile(TextFromString("v21.txt", text), ',');
+  EXPECT_FALSE(content.invert_x);  // no inversion flags before version 2.2
+  EXPECT_EQ(content.gcs_z, "3");
+  EXPECT_EQ(content.table.Cell(2, kRowYR), "7");
+  // P2 = P3 rise by 0.05 * B: the trailing centre is 0.5 mm higher.
+  EXPECT_EQ(content.table.Cell(2, kRowYr), "7,5");
+}
+
 TEST(ReverseFileReader, NoProfilesGiveAnEmptyViroTable) {
   const ReverseFileContent content = ReadReverseFile(
       TextFromString("e.txt", "#Strevo_reverse_engineering_file_version_1\n#Number_of_profiles: 0"),
