@@ -221,8 +221,11 @@ class HonestComputation {
       if (toward_r * toward_c < 0) centre = {st.q.x - rho * n.x, st.q.y - rho * n.y};
       e = (ex * centre.x + ey * centre.y + cm) / e_length;
       if (!std::isfinite(e)) {
-        throw ReverseFaultError(o_.profile_number, {"переполнение у " + SuctionPoint(i).window,
-                                                    "overflow at " + SuctionPoint(i).console});
+        const std::string station = Text(i);
+        throw ReverseFaultError(
+            o_.profile_number,
+            {"итерация вписанной окружности разошлась у " + station + "-й точки спинки",
+             "the inscribed-circle iteration diverged at suction point " + station});
       }
       if (std::fabs(e) < kSettled) break;
       if (k > kPassLimit) {
