@@ -1,6 +1,7 @@
 #include "geometry/edge_construction.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -22,14 +23,15 @@ struct EdgeClosing {
   TRealPoint& pressure_point;
   std::array<TRealPoint, 2>& suction_lead;
   std::array<TRealPoint, 2>& pressure_lead;
-  Message stage;
+  ProfileEdge which;
 };
 
 // Four points of a side from index `from` on, in steps of +1 or -1.
 std::array<TRealPoint, 4> FourPoints(const std::vector<TRealPoint>& side, int from, int step) {
   std::array<TRealPoint, 4> points;
-  for (int k = 0; k < 4; ++k)
-    points[static_cast<size_t>(k)] = side[static_cast<size_t>(from + k * step)];
+  for (size_t k = 0; k < 4; ++k) {
+    points[k] = side[static_cast<size_t>(from + static_cast<int>(k) * step)];
+  }
   return points;
 }
 
@@ -41,8 +43,7 @@ EdgeClosing LeadingEdge(ProfileOutline& o) {
           o.le_pressure,
           o.le_suction_lead,
           o.le_pressure_lead,
-          {"при поиске замыкающих точек на входной кромке",
-           "while searching for the closing points at the leading edge"}};
+          ProfileEdge::Leading};
 }
 
 EdgeClosing TrailingEdge(ProfileOutline& o) {
@@ -53,8 +54,16 @@ EdgeClosing TrailingEdge(ProfileOutline& o) {
           o.te_pressure,
           o.te_suction_lead,
           o.te_pressure_lead,
-          {"при поиске замыкающих точек на выходной кромке",
-           "while searching for the closing points at the trailing edge"}};
+          ProfileEdge::Trailing};
+}
+
+CommandError ClosingArithmeticError(int profile, ProfileEdge edge) {
+  return ArithmeticFaultError(
+      profile, edge == ProfileEdge::Leading
+                   ? Message{"при поиске замыкающих точек на входной кромке",
+                             "while searching for the closing points at the leading edge"}
+                   : Message{"при поиске замыкающих точек на выходной кромке",
+                             "while searching for the closing points at the trailing edge"});
 }
 
 // First estimate from the four kept points of each side next to the edge.
@@ -85,7 +94,7 @@ void IterateClosingPoints(EdgeClosing& edge, int& count, int profile) {
     EdgeClosingPoints(edge.circle, suction_spline, pressure_spline, js, jp);
     ++count;
     move = PointDistance(suction_spline.P0, js) + PointDistance(pressure_spline.P0, jp);
-    if (!std::isfinite(move)) throw ArithmeticFaultError(profile, edge.stage);
+    if (!std::isfinite(move)) throw ClosingArithmeticError(profile, edge.which);
   } while (move >= kClosingTolerance && count <= kClosingIterationLimit);
   // Lead-in points from the splines of the last pass.
   edge.suction_lead = LeadInPoints(suction_spline);
