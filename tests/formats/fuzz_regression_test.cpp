@@ -19,7 +19,7 @@ std::vector<std::string> Inputs(const char* reader) {
 }
 
 TEST(FuzzRegressions, NativeReaderRejectsOrReadsEveryInput) {
-  for (const auto& path : Inputs("native")) {
+  for (const auto& path : Inputs("native_file")) {
     const TextFile file = LoadTextFile(path);
     try {
       WindowState state(',');
