@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "app/batch_driver.h"
+#include "app/option_parser.h"
 #include "table/cell_number.h"
 #include "table/window_state.h"
 
 namespace {
 
-// GUI mode: no argument, or one that does not begin with "-" or "/".
+// GUI mode: no argument, or one that is no option (a file to open).
 bool IsGuiMode(const std::vector<std::string>& args) {
-  if (args.empty()) return true;
-  return args.size() == 1 && args[0][0] != '-' && args[0][0] != '/';
+  return args.empty() || (args.size() == 1 && !strevo::IsOptionWord(args[0]));
 }
 
 }  // namespace
