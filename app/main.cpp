@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
                  "run \"strevo -h\" for batch mode.\n";
     return 1;
   }
+  // A file-size limit makes a write fail with an error we report, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   strevo::WindowState state(strevo::LocaleDecimalSeparator());
   const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);

@@ -62,9 +62,22 @@ void CloseAndRename(int fd, const std::string& temp, const std::string& target) 
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view content) {
+namespace {
+
+// An existing target must be a writable file: renaming over a read-only file
+// would replace what its owner protected.
+void CheckReplaceable(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw WriteFailure(path, EISDIR);
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    throw WriteFailure(path, errno);
+  }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  CheckReplaceable(path);
   auto [temp, fd] = CreateSibling(path);
   SetCreationMode(fd);
   WriteAll(fd, content, path, temp);
@@ -72,8 +85,7 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void MoveFileAtomically(const std::string& source, const std::string& target) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) throw WriteFailure(target, EISDIR);
+  CheckReplaceable(target);
   if (std::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV) throw WriteFailure(target, errno);
   std::ifstream in(source, std::ios::binary);
