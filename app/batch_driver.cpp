@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "formats/native_commands.h"
+#include "formats/viro_file.h"
 
 namespace strevo {
 
@@ -151,7 +152,7 @@ Command NotAvailableYet(const char* what_en, const char* what_ru) {
 BatchCommands CoreBatchCommands() {
   BatchCommands commands;
   commands.open_profile = OpenProfileFile;
-  commands.open_viro = NotAvailableYet("Reading VIRO files", "Чтение файлов RAVO");
+  commands.open_viro = OpenViroFile;
   commands.read_ug_session = NotAvailableYet("Reading UG session files", "Чтение файлов UG");
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = NotAvailableYet("Export to this format", "Вывод в этот формат");
