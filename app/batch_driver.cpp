@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "formats/native_commands.h"
+#include "formats/ug_session_file.h"
 #include "formats/viro_file.h"
 
 namespace strevo {
@@ -153,7 +154,7 @@ BatchCommands CoreBatchCommands() {
   BatchCommands commands;
   commands.open_profile = OpenProfileFile;
   commands.open_viro = OpenViroFile;
-  commands.read_ug_session = NotAvailableYet("Reading UG session files", "Чтение файлов UG");
+  commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = NotAvailableYet("Export to this format", "Вывод в этот формат");
   return commands;
