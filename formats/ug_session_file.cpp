@@ -36,8 +36,9 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A value as the table stores it: the file's decimal mark ("." from UG, ","
-// from files written under a Russian locale) replaced by the user's separator.
+// A value as the table stores it: the file's decimal mark replaced by the
+// user's separator. UG writes "."; "," is accepted as well, since such values
+// were once stored unchanged and worked under a Russian locale.
 std::string CellText(const TextFile& file, size_t line, std::string_view piece, const char* en,
                      const char* ru, char separator) {
   std::string text(Trimmed(piece));
