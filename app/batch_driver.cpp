@@ -6,6 +6,8 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "formats/native_commands.h"
+#include "formats/ug_session_file.h"
+#include "formats/viro_file.h"
 
 namespace strevo {
 
@@ -151,8 +153,8 @@ Command NotAvailableYet(const char* what_en, const char* what_ru) {
 BatchCommands CoreBatchCommands() {
   BatchCommands commands;
   commands.open_profile = OpenProfileFile;
-  commands.open_viro = NotAvailableYet("Reading VIRO files", "Чтение файлов RAVO");
-  commands.read_ug_session = NotAvailableYet("Reading UG session files", "Чтение файлов UG");
+  commands.open_viro = OpenViroFile;
+  commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = NotAvailableYet("Export to this format", "Вывод в этот формат");
   return commands;
