@@ -11,6 +11,8 @@ namespace strevo {
 // The draw command: builds the closed outline of every profile of the range the
 // selector chooses and hands each, in order, to the sinks. Returns false when a
 // failure (reported) ended the pass; the sinks then see EndPass(false).
+// A failure before the range is known (an unreadable GCS field) comes before any
+// BeginPass: the sinks then see only EndPass(false) and keep what earlier passes left.
 bool DrawProfiles(WindowState& state, Reporter& reporter, const std::vector<OutlineSink*>& sinks);
 
 }  // namespace strevo

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "geometry/gcs_parameters.h"
 #include "geometry/real_point.h"
 
 namespace strevo {
@@ -34,6 +35,10 @@ struct ProfileOutline {
   // Edge circles of the profile after preparation.
   TRealPoint leading_centre, trailing_centre;
   long double leading_radius = 0, trailing_radius = 0;
+
+  // The global coordinate system of the pass (its axes are drawn, and the
+  // reverse engineering reads its origin).
+  GcsParameters gcs;
 };
 
 // LEs, LEs1, LEs2, S[fS] ... S[lS], TEs2, TEs1, TEs (lS - fS + 7 points).
