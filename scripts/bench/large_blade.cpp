@@ -39,10 +39,11 @@ Point Side(const Profile& p, double u, int sign) {
   const Point mean{centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi)};
   const Point tangent{std::sin(phi), -std::cos(phi)};
   const Point normal{std::cos(phi), std::sin(phi)};
-  const double rho = p.leading_radius * (1 - u) + p.trailing_radius * u +
-                     p.thickness * std::sin(kPi * u);
-  const double slope = (p.trailing_radius - p.leading_radius +
-                        p.thickness * kPi * std::cos(kPi * u)) / (radius * p.camber);
+  const double rho =
+      p.leading_radius * (1 - u) + p.trailing_radius * u + p.thickness * std::sin(kPi * u);
+  const double slope =
+      (p.trailing_radius - p.leading_radius + p.thickness * kPi * std::cos(kPi * u)) /
+      (radius * p.camber);
   const double across = sign * std::sqrt(1 - slope * slope);
   return {mean.x + rho * (-slope * tangent.x + across * normal.x),
           mean.y + rho * (-slope * tangent.y + across * normal.y)};
