@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace strevo {
+
+// A file written beside `target` under an unpredictable name and renamed over
+// the target only by Commit(), so that an existing file is replaced only by a
+// complete one. An uncommitted file is removed. Failures throw CommandError.
+class StagedFile {
+ public:
+  explicit StagedFile(std::string target);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  void Write(std::string_view text);
+  // Appends the whole content of the file `source`, piece by piece.
+  void CopyFrom(const std::string& source);
+  void Commit();
+
+ private:
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+};
+
+// Puts the finished file `source` at `target`: renamed when both lie on one file
+// system, else copied beside the target and renamed. The source is gone afterwards.
+void PlaceFile(const std::string& source, const std::string& target);
+
+}  // namespace strevo
