@@ -10,7 +10,7 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
-#include "export/staged_file.h"
+#include "formats/staged_file.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
 #include "formats/command_error.h"

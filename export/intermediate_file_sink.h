@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "export/output_file.h"
+#include "formats/output_file.h"
 #include "geometry/profile_outline.h"
 #include "table/window_state.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "export/exit_cleanup.h"
+#include "formats/exit_cleanup.h"
 #include "formats/command_error.h"
 
 namespace strevo {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
+#include "formats/staged_file.h"
 #include "formats/command_error.h"
 #include "formats/native_file.h"
 #include "geometry/real_point.h"

@@ -1,4 +1,4 @@
-#include "export/exit_cleanup.h"
+#include "formats/exit_cleanup.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +18,11 @@ char g_path[4096];
 volatile std::sig_atomic_t g_armed = 0;
 std::terminate_handler g_previous_terminate = nullptr;
 bool g_installed = false;
+
+// Half-written output files to unlink on a terminating signal.
+constexpr int kFileSlots = 2;
+char g_files[kFileSlots][4096];
+volatile std::sig_atomic_t g_file_armed[kFileSlots] = {};
 
 bool IsDotEntry(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -57,6 +62,9 @@ void RemoveArmedFolder() noexcept {
 // SA_RESETHAND restores the default action, so the signal, blocked while the
 // handler runs, ends the process as usual once the handler returns.
 extern "C" void OnTerminatingSignal(int signal) {
+  for (int slot = 0; slot < kFileSlots; ++slot) {
+    if (g_file_armed[slot] != 0) ::unlink(g_files[slot]);
+  }
   RemoveArmedFolder();
   ::raise(signal);
 }
@@ -99,6 +107,23 @@ void ArmExitCleanup(const std::string& path) {
 
 void ForgetExitCleanup(const std::string& path) noexcept {
   if (g_armed != 0 && path == g_path) g_armed = 0;
+}
+
+void ArmFileCleanup(const std::string& path) {
+  if (path.size() >= sizeof g_files[0]) return;
+  for (int slot = 0; slot < kFileSlots; ++slot) {
+    if (g_file_armed[slot] != 0) continue;
+    std::memcpy(g_files[slot], path.c_str(), path.size() + 1);
+    if (!g_installed) InstallHandlers();
+    g_file_armed[slot] = 1;
+    return;
+  }
+}
+
+void ForgetFileCleanup(const std::string& path) noexcept {
+  for (int slot = 0; slot < kFileSlots; ++slot) {
+    if (g_file_armed[slot] != 0 && path == g_files[slot]) g_file_armed[slot] = 0;
+  }
 }
 
 }  // namespace strevo

@@ -1,4 +1,4 @@
-#include "export/staged_file.h"
+#include "formats/staged_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "export/output_file.h"
+#include "formats/exit_cleanup.h"
+#include "formats/output_file.h"
 
 namespace strevo {
 
@@ -30,20 +31,33 @@ void SetCreationMode(int fd) {
   ::fchmod(fd, 0666 & ~mask);
 }
 
+// An existing target must be a writable file: renaming over a read-only file
+// would replace what its owner protected.
+void CheckReplaceable(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw FileWriteError(path, EISDIR);
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    throw FileWriteError(path, errno);
+  }
+}
+
 }  // namespace
 
 StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(target_, ec)) throw FileWriteError(target_, EISDIR);
+  CheckReplaceable(target_);
   temp_ = target_ + ".XXXXXX";
   fd_ = ::mkstemp(temp_.data());
   if (fd_ < 0) throw FileWriteError(target_, errno);
+  ArmFileCleanup(temp_);
   SetCreationMode(fd_);
 }
 
 StagedFile::~StagedFile() {
   if (fd_ >= 0) ::close(fd_);
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    ForgetFileCleanup(temp_);
+  }
 }
 
 void StagedFile::Write(std::string_view text) {
@@ -76,12 +90,18 @@ void StagedFile::Commit() {
   if (closed != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
     throw FileWriteError(target_, errno);
   }
+  ForgetFileCleanup(temp_);
   temp_.clear();
 }
 
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  StagedFile file(path);
+  file.Write(content);
+  file.Commit();
+}
+
 void PlaceFile(const std::string& source, const std::string& target) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) throw FileWriteError(target, EISDIR);
+  CheckReplaceable(target);
   if (std::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV) throw FileWriteError(target, errno);
   StagedFile staged(target);

@@ -11,4 +11,9 @@ void ArmExitCleanup(const std::string& path);
 // Cancels the removal when the folder is `path`; the owner removes it itself.
 void ForgetExitCleanup(const std::string& path) noexcept;
 
+// Removes the file `path` (a half-written output) if a terminating signal ends
+// the process before ForgetFileCleanup is called for it. Two files at a time.
+void ArmFileCleanup(const std::string& path);
+void ForgetFileCleanup(const std::string& path) noexcept;
+
 }  // namespace strevo
