@@ -98,4 +98,30 @@ TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
   EXPECT_TRUE(TempFolderIsEmpty());
 }
 
+TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolder) {
+  const fs::path generator = fs::path(STREVO_BINARY).parent_path() / "blade_generator";
+  const std::string make = generator.string() + " --sections 100 --points 500 --spacing uniform '" +
+                           (dir_ / "large.txt").string() + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  for (const char* signal : {"INT", "TERM"}) {
+    for (const char* delay : {"0.15", "0.4"}) {
+      const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
+                                  (dir_ / "tmp").string() + "' " + STREVO_BINARY +
+                                  " -o large.txt -sug -s out.geomturbo >/dev/null & sleep " +
+                                  delay + "; kill -" + signal + " $! 2>/dev/null; wait";
+      std::system(command.c_str());
+      SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
+      EXPECT_TRUE(TempFolderIsEmpty());
+      // Only whole files: the output itself, or UG point files already moved.
+      for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        const bool whole = name == "out.geomturbo" || name == "out_UG" ||
+                           name.ends_with("_C.dat") || name.ends_with("_K.dat") ||
+                           name.rfind("out", 0) != 0;
+        EXPECT_TRUE(whole) << entry.path();
+      }
+    }
+  }
+}
+
 }  // namespace
