@@ -5,7 +5,10 @@
 
 #include "app/console_reporter.h"
 #include "app/console_text.h"
+#include "export/export_command.h"
 #include "formats/native_commands.h"
+#include "formats/ug_session_file.h"
+#include "formats/viro_file.h"
 
 namespace strevo {
 
@@ -138,23 +141,15 @@ class Pipeline {
   bool read_failed_ = false;
 };
 
-Command NotAvailableYet(const char* what_en, const char* what_ru) {
-  return [what_en, what_ru](WindowState&, Reporter& reporter) {
-    reporter.Inform({std::string(what_ru) + " пока недоступно",
-                     std::string(what_en) + " is not available yet"});
-    return false;
-  };
-}
-
 }  // namespace
 
 BatchCommands CoreBatchCommands() {
   BatchCommands commands;
   commands.open_profile = OpenProfileFile;
-  commands.open_viro = NotAvailableYet("Reading VIRO files", "Чтение файлов RAVO");
-  commands.read_ug_session = NotAvailableYet("Reading UG session files", "Чтение файлов UG");
+  commands.open_viro = OpenViroFile;
+  commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
-  commands.export_profiles = NotAvailableYet("Export to this format", "Вывод в этот формат");
+  commands.export_profiles = ExportProfiles;
   return commands;
 }
 

@@ -1,17 +1,18 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/batch_driver.h"
+#include "app/option_parser.h"
 #include "table/cell_number.h"
 #include "table/window_state.h"
 
 namespace {
 
-// GUI mode: no argument, or one that does not begin with "-" or "/".
+// GUI mode: no argument, or one that is no option (a file to open).
 bool IsGuiMode(const std::vector<std::string>& args) {
-  if (args.empty()) return true;
-  return args.size() == 1 && args[0][0] != '-' && args[0][0] != '/';
+  return args.empty() || (args.size() == 1 && !strevo::IsOptionWord(args[0]));
 }
 
 }  // namespace
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
                  "run \"strevo -h\" for batch mode.\n";
     return 1;
   }
+  // A file-size limit makes a write fail with an error we report, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   strevo::WindowState state(strevo::LocaleDecimalSeparator());
   const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);

@@ -30,12 +30,17 @@ const std::vector<OptionSpec>& Options() {
   return options;
 }
 
-bool IsOptionWord(const std::string& word) {
-  return !word.empty() && (word[0] == '-' || word[0] == '/');
-}
-
 bool IsHelpWord(const std::string& option) {
   return option == "help" || option == "h" || option == "?";
+}
+
+const OptionSpec* FindOption(const std::string& option) {
+  for (const auto& spec : Options()) {
+    for (const char* word : spec.words) {
+      if (option == word) return &spec;
+    }
+  }
+  return nullptr;
 }
 
 class Parser {
@@ -55,7 +60,7 @@ class Parser {
         help_asked_ = true;
         break;
       }
-      const OptionSpec* spec = Find(option);
+      const OptionSpec* spec = FindOption(option);
       if (spec == nullptr) {
         out_ << "Unknown parameter - " << word << "\n";
         break;
@@ -80,15 +85,6 @@ class Parser {
   const std::string& Word(int index) const {
     static const std::string none;
     return index >= 1 && index <= static_cast<int>(args_.size()) ? args_[index - 1] : none;
-  }
-
-  static const OptionSpec* Find(const std::string& option) {
-    for (const auto& spec : Options()) {
-      for (const char* word : spec.words) {
-        if (option == word) return &spec;
-      }
-    }
-    return nullptr;
   }
 
   // Stores a word into the slot of its position; false past the 20th word.
@@ -129,6 +125,14 @@ class Parser {
 };
 
 }  // namespace
+
+bool IsOptionWord(const std::string& word) {
+  if (word.empty()) return false;
+  if (word[0] == '-') return true;
+  if (word[0] != '/') return false;
+  const std::string option = NormaliseOptionWord(word);
+  return IsHelpWord(option) || FindOption(option) != nullptr;
+}
 
 std::string NormaliseOptionWord(const std::string& word) {
   std::string option;

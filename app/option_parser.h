@@ -27,6 +27,11 @@ struct ParsedCommandLine {
   OptionSlots slots;
 };
 
+// A word that names an option: it begins with "-", or with "/" and names a
+// known option ("/o", "/save-tg"). Any other word beginning with "/" is an
+// absolute path, taken as a file name.
+bool IsOptionWord(const std::string& word);
+
 // The option word: without its first character, lower-cased, every "-" and "/" removed.
 std::string NormaliseOptionWord(const std::string& word);
 

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 mkdir -p out
-build/strevo -open samples/blade.txt -save out/blade.txt
+cd out
+../build/strevo -open ../samples/blade.txt -sug -save blade.curve -save blade.geomturbo \
+  -save blade.dat -save blade_copy.txt
 echo "Written into out/:"
-ls -l out
+ls -l . blade_UG

@@ -3,14 +3,18 @@
 // circles to which both sides are tangent (the sides are the envelope of the
 // circles rolled along the mean line).
 //
-//   blade_generator [--sections N] [--points M] OUTPUT
+//   blade_generator [--sections N] [--points M] [--spacing cosine|uniform] OUTPUT
+//
+// Cosine spacing (the default) puts the points densely near the edges, as
+// measuring machines do; for blades of hundreds of points per side use uniform
+// spacing, since points closer than the file's 0.001 mm rounding make jagged sides.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
+#include "formats/staged_file.h"
 #include "formats/command_error.h"
 #include "formats/native_file.h"
 #include "geometry/real_point.h"
@@ -53,16 +57,19 @@ class SectionBuilder {
     arc_radius_ = s_.chord / (2 * std::sin(s_.camber / 2));
   }
 
-  Section Build(int points) const {
+  Section Build(int points, bool cosine) const {
     Section section;
     section.le_centre = Place(MeanPoint(0));
     section.te_centre = Place(MeanPoint(1));
     section.le_radius = HalfThickness(0);
     section.te_radius = HalfThickness(1);
     for (int j = 0; j < points; ++j) {
-      // Cosine spacing, denser at the edges; the ends stay just off the edge circles.
-      const long double w = 0.5L * (1 - std::cos(kPi * j / (points - 1)));
-      const long double u = 0.004L + 0.992L * w;
+      // The ends stay off the edge circles; uniform spacing keeps a wider margin
+      // where the sides bend fastest.
+      const long double f = static_cast<long double>(j) / (points - 1);
+      const long double w = cosine ? 0.5L * (1 - std::cos(kPi * f)) : f;
+      const long double margin = cosine ? 0.004L : 0.02L;
+      const long double u = margin + (1 - 2 * margin) * w;
       section.suction.push_back(Place(SidePoint(u, +1)));
       section.pressure.push_back(Place(SidePoint(u, -1)));
     }
@@ -137,6 +144,7 @@ void WriteSection(strevo::ProfileTable& table, int i, const Section& section, lo
 
 int main(int argc, char** argv) {
   int sections = 5, points = 40;
+  bool cosine = true;
   std::string output;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -144,12 +152,14 @@ int main(int argc, char** argv) {
       sections = std::atoi(argv[++i]);
     } else if (arg == "--points" && i + 1 < argc) {
       points = std::atoi(argv[++i]);
+    } else if (arg == "--spacing" && i + 1 < argc) {
+      cosine = std::string(argv[++i]) != "uniform";
     } else {
       output = arg;
     }
   }
   if (output.empty() || sections < 1 || points < 4) {
-    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] OUTPUT\n";
+    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing cosine|uniform] OUTPUT\n";
     return 2;
   }
   strevo::WindowState state('.');
@@ -159,7 +169,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= sections; ++i) {
     const long double eta = sections == 1 ? 0 : static_cast<long double>(i - 1) / (sections - 1);
     const SectionShape shape = ShapeAt(eta);
-    WriteSection(state.table, i, SectionBuilder(shape).Build(points), shape.height);
+    WriteSection(state.table, i, SectionBuilder(shape).Build(points, cosine), shape.height);
   }
   try {
     strevo::WriteFileAtomically(output, strevo::FormatNativeFile(state));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace strevo {
 namespace {
@@ -136,6 +137,21 @@ TEST(BatchProgram, PrintsBannerAndHelpExactly) {
   EXPECT_EQ(status, 1);
   RunProgram("a.txt", &status);  // window mode, not built yet
   EXPECT_EQ(status, 1);
+}
+
+TEST(BatchProgram, RewritesTheSampleBladeToAnAbsolutePath) {
+  const auto copy = std::filesystem::temp_directory_path() /
+                    ("strevo_copy_" + std::to_string(::getpid()) + ".txt");
+  const std::string sample = std::string(STREVO_FIXTURES) + "/../../samples/blade.txt";
+  int status = -1;
+  const std::string output = RunProgram("-open " + sample + " -save " + copy.string(), &status);
+  EXPECT_EQ(status, 0) << output;
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(copy), read(sample));
+  std::filesystem::remove(copy);
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ TEST(OptionParser, CommandLinesToSlots) {
        "Wrong arguments count at parameter \"-o\"\n"},
       {{"a.txt", "b.txt"}, ParseOutcome::BadCommand, {}, ""},
       {{"-h"}, ParseOutcome::HelpAsked, {}, ""},
+      {{"-o", "/tmp/a.txt", "/s", "/tmp/b.curve"},
+       ParseOutcome::Run,
+       {"open", "/tmp/a.txt", "save", "/tmp/b.curve"},
+       ""},
+      {{"/tmp/a.txt", "-s", "b"}, ParseOutcome::BadCommand, {}, ""},
       {{"-o", "a.txt", "/?"}, ParseOutcome::HelpAsked, {}, ""},
       {{"-HELP"}, ParseOutcome::HelpAsked, {}, ""},
   };

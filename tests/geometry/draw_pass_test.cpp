@@ -8,6 +8,7 @@
 #include "analytic_profile.h"
 #include "geometry/bezier.h"
 #include "geometry/edge_circle.h"
+#include "formats/native_file.h"
 #include "geometry/point_distance.h"
 
 namespace strevo {
@@ -114,6 +115,20 @@ TEST(DrawProfiles, ClosesEveryProfileOfTheSampleBladeInBothLayouts) {
       ExpectClosedOutline(o);
       ExpectWalksInOrder(o);
     }
+  }
+}
+
+TEST(DrawProfiles, ClosesTheBundledSampleBlade) {
+  WindowState state(',');
+  const std::string sample = std::string(STREVO_FIXTURES) + "/../../samples/blade.txt";
+  ApplyNativeFile(state, ParseNativeFile(LoadTextFile(sample), ','));
+  PassResult pass = Draw(state);
+  ASSERT_TRUE(pass.ok);
+  ASSERT_EQ(pass.sink.outlines.size(), 5u);
+  for (const ProfileOutline& o : pass.sink.outlines) {
+    SCOPED_TRACE(::testing::Message() << "profile " << o.profile_number);
+    ExpectClosedOutline(o);
+    ExpectWalksInOrder(o);
   }
 }
 

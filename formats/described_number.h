@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "formats/command_error.h"
+#include "formats/text_file.h"
+#include "table/cell_number.h"
+
+namespace strevo {
+
+// What a reader expects next, in both languages, for its error messages.
+struct Expected {
+  std::string en;
+  std::string ru;
+};
+
+// Reads the next number of the stream. `describe` returns the Expected item
+// and is called only when the number is missing or unreadable, so that long
+// files do not pay for building the message of every value.
+template <class Describe>
+long double ReadDescribedReal(NumberStream& numbers, const TextFile& file, Describe describe) {
+  if (numbers.AtEnd()) {
+    const Expected what = describe();
+    numbers.ReadWord(what.en.c_str(), what.ru.c_str());  // throws the early-end error
+  }
+  const std::string_view word = numbers.ReadWord("", "");
+  const auto value = ParseFileNumber(word);
+  if (!value) {
+    const Expected what = describe();
+    throw ReadError(file.path, numbers.LineNumber(), what.en, what.ru, std::string(word));
+  }
+  return *value;
+}
+
+}  // namespace strevo

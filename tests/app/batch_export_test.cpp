@@ -1,0 +1,127 @@
+// The batch converter end to end: the sample blade into every format, failures
+// that keep earlier outputs, parallel runs, and no temporary files left behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BatchExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("strevo_batch_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "tmp");
+    fs::copy_file(fs::path(STREVO_FIXTURES) / "../../samples/blade.txt", dir_ / "blade.txt");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs strevo in the test folder with TMPDIR inside it; returns the console text.
+  std::string Run(const std::string& arguments, int* status) const {
+    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
+                                "' " + STREVO_BINARY + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    *status = WEXITSTATUS(pclose(pipe));
+    return output;
+  }
+  bool TempFolderIsEmpty() const { return fs::is_empty(dir_ / "tmp"); }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchExportTest, ConvertsTheSampleIntoEveryFormat) {
+  int status = -1;
+  const std::string console = Run(
+      "-o blade.txt -sug -s b.curve -s b.geomturbo -s b.dat -savecurve t.curve", &status);
+  EXPECT_EQ(status, 0) << console;
+  EXPECT_NE(console.find("File \"b.geomturbo\" detected as Numeca geomturbo-file. Saving...OK"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ / "b.curve"), ReadFile(dir_ / "t.curve"));
+  EXPECT_EQ(ReadFile(dir_ / "b.geomturbo").rfind("GEOMETRY   TURBO", 0), 0u);
+  EXPECT_EQ(ReadFile(dir_ / "b.dat").rfind("# Profiles Count\r\n5\r\n", 0), 0u);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_TRUE(fs::exists(dir_ / "b_UG" / (std::to_string(k) + "_C.dat")));
+    EXPECT_TRUE(fs::exists(dir_ / "b_UG" / (std::to_string(k) + "_K.dat")));
+  }
+  EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(BatchExportTest, ABrokenProfileNamesItselfAndKeepsEarlierOutputs) {
+  int status = -1;
+  Run("-o blade.txt -s b.curve", &status);
+  ASSERT_EQ(status, 0);
+  const std::string good = ReadFile(dir_ / "b.curve");
+  // Profile 3's leading-edge radius becomes zero.
+  std::string text = ReadFile(dir_ / "blade.txt");
+  text.replace(text.find("     2.066"), 10, "     0.000");
+  std::ofstream(dir_ / "broken.txt", std::ios::binary) << text;
+  const std::string console = Run("-o broken.txt -s b.curve", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(console.find("Profile 3"), std::string::npos) << console;
+  EXPECT_NE(console.find("FAILED"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ / "b.curve"), good);
+  EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
+  int status = -1;
+  Run("-o blade.txt -s ref.geomturbo", &status);
+  ASSERT_EQ(status, 0);
+  std::string commands;
+  for (int k = 0; k < 8; ++k) {
+    commands += "(" + std::string(STREVO_BINARY) + " -o blade.txt -s p" + std::to_string(k) +
+                ".geomturbo >/dev/null) & ";
+  }
+  const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
+                              (dir_ / "tmp").string() + "' sh -c '" + commands + "wait'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(ReadFile(dir_ / ("p" + std::to_string(k) + ".geomturbo")),
+              ReadFile(dir_ / "ref.geomturbo"));
+  }
+  EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolder) {
+  const fs::path generator = fs::path(STREVO_BINARY).parent_path() / "blade_generator";
+  const std::string make = generator.string() + " --sections 100 --points 500 --spacing uniform '" +
+                           (dir_ / "large.txt").string() + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  for (const char* signal : {"INT", "TERM"}) {
+    for (const char* delay : {"0.15", "0.4"}) {
+      const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
+                                  (dir_ / "tmp").string() + "' " + STREVO_BINARY +
+                                  " -o large.txt -sug -s out.geomturbo >/dev/null & sleep " +
+                                  delay + "; kill -" + signal + " $! 2>/dev/null; wait";
+      std::system(command.c_str());
+      SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
+      EXPECT_TRUE(TempFolderIsEmpty());
+      // Only whole files: the output itself, or UG point files already moved.
+      for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        const bool whole = name == "out.geomturbo" || name == "out_UG" ||
+                           name.ends_with("_C.dat") || name.ends_with("_K.dat") ||
+                           name.rfind("out", 0) != 0;
+        EXPECT_TRUE(whole) << entry.path();
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "export/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+#include "export_test_support.h"
+#include "formats/command_error.h"
+
+namespace strevo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points TMPDIR at a folder of the test's own for its lifetime.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    system_temp_ = TestFolder("tmpdir");
+    const char* saved = std::getenv("TMPDIR");
+    had_tmpdir_ = saved != nullptr;
+    if (had_tmpdir_) saved_tmpdir_ = saved;
+    ::setenv("TMPDIR", system_temp_.c_str(), 1);
+  }
+  void TearDown() override {
+    had_tmpdir_ ? ::setenv("TMPDIR", saved_tmpdir_.c_str(), 1) : ::unsetenv("TMPDIR");
+    fs::remove_all(system_temp_);
+  }
+
+  fs::path system_temp_;
+  bool had_tmpdir_ = false;
+  std::string saved_tmpdir_;
+};
+
+TEST_F(TempFolderTest, IsPrivateUnderTmpdirAndRemovedWithItsContent) {
+  std::string first_path;
+  {
+    TempFolder first = TempFolder::Create();
+    TempFolder second = TempFolder::Create();
+    first_path = first.Path();
+    EXPECT_EQ(first_path.rfind(system_temp_.string() + "/strevo-", 0), 0u) << first_path;
+    EXPECT_EQ(first_path.back(), '/');
+    EXPECT_NE(first_path, second.Path());
+    struct stat info {};
+    ASSERT_EQ(::stat(first_path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    std::ofstream(first_path + "1_K.dat") << "points";
+    TempFolder moved = std::move(first);
+    EXPECT_TRUE(first.Path().empty());
+    EXPECT_TRUE(fs::exists(moved.Path() + "1_K.dat"));
+  }
+  EXPECT_TRUE(FileNames(system_temp_).empty());
+}
+
+TEST_F(TempFolderTest, MissingSystemFolderIsAnError) {
+  ::setenv("TMPDIR", (system_temp_ / "missing").c_str(), 1);
+  EXPECT_THROW(TempFolder::Create(), CommandError);
+}
+
+// The folder goes even when the process ends without unwinding.
+TEST_F(TempFolderTest, RemovedAtAbnormalExit) {
+  const auto arm = [] {
+    // Never destroyed: only the arrangement can remove it.
+    static TempFolder* folder = nullptr;
+    folder = new TempFolder(TempFolder::Create());
+    std::ofstream(folder->Path() + "tg_temp.tmp") << "partial";
+    std::ofstream(folder->Path() + "7_C.dat") << "points";
+    RemoveAtAbnormalExit(*folder);
+  };
+  EXPECT_EXIT((arm(), std::raise(SIGTERM)), ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(FileNames(system_temp_).empty());
+  EXPECT_EXIT((arm(), std::raise(SIGINT)), ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_TRUE(FileNames(system_temp_).empty());
+  EXPECT_DEATH((arm(), std::terminate()), "");
+  EXPECT_TRUE(FileNames(system_temp_).empty());
+  EXPECT_EXIT((arm(), std::exit(3)), ::testing::ExitedWithCode(3), "");
+  EXPECT_TRUE(FileNames(system_temp_).empty());
+}
+
+}  // namespace
+}  // namespace strevo
