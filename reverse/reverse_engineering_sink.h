@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry/profile_outline.h"
-#include "reverse/reverse_computation.h"
+#include "reverse/reverse_file_sections.h"
 #include "reverse/reverse_parameters.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
@@ -31,30 +31,27 @@ std::string ReverseFilePath(const WindowState& state);
 class ReverseEngineeringSink : public OutlineSink {
  public:
   ReverseEngineeringSink(WindowState& state, Reporter& reporter)
-      : state_(state), reporter_(reporter) {}
+      : state_(state), sections_(state, reporter) {}
 
   void BeginPass(int first_profile, int last_profile) override;
   void AddProfile(const ProfileOutline& outline) override;
   void EndPass(bool completed) override;
 
   // The parameters of the last profile handed over in this pass, for the drawing.
-  const std::optional<ReverseParameters>& LastParameters() const { return last_; }
+  const std::optional<ReverseParameters>& LastParameters() const {
+    return active_ ? sections_.LastParameters() : none_;
+  }
 
  private:
-  ReverseOptions ReadOptions(int profile);
-  void WriteHeader(const ProfileOutline& first);
   void Write(const std::string& text);
 
   WindowState& state_;
-  Reporter& reporter_;
+  ReverseFileSections sections_;
   bool active_ = false;
-  bool spline_ = true;
-  int first_ = 1, last_profile_ = 0;
-  bool header_written_ = false;
   std::string path_;
   std::ofstream file_;
-  TRealPoint intersection_;  // of the honest method, kept through the pass
-  std::optional<ReverseParameters> last_;
+  std::string buffer_;
+  const std::optional<ReverseParameters> none_;
 };
 
 }  // namespace strevo
