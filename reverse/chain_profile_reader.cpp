@@ -64,18 +64,31 @@ long double ParameterAtX(const TBezier& curve, long double x, int centre,
                           "углы кромок не применить");
 }
 
+// How far an end angle can be off by the rounding of the file alone: the
+// centres carry 6 decimals of the chord, so the direction between two centres a
+// distance d apart is known to within 1.5e-6 chords / d; the angle itself, to 1e-8.
+long double RoundingOfAngle(const TRealPoint& a, const TRealPoint& b, long double chord) {
+  return 1.5e-6L * std::fabs(chord) / PointDistance(a, b) + 1e-8L;
+}
+
 // Turns the chain's ends onto the written edge angles: the second and the
 // last-but-one centre about their end centres, and every centre between them
-// by the change of a curve through the four.
+// by the change of a curve through the four. An angle that differs from the
+// chain's own only by rounding is left alone: the first two centres lie close
+// together, and a curve that starts there would carry that rounding into the
+// whole chain.
 void CorrectEndAngles(std::vector<ChainEntry>& chain, long double leading, long double trailing,
-                      const RebuiltProfile& profile) {
+                      long double chord, const RebuiltProfile& profile) {
   const size_t last = chain.size() - 1;
   TRealPoint& c0 = chain[0].centre;
   TRealPoint& c1 = chain[1].centre;
   TRealPoint& cm = chain[last - 1].centre;
   TRealPoint& ck = chain[last].centre;
-  const long double delta_l = leading - Slope(c0, c1, profile);
-  const long double delta_t = trailing - Slope(cm, ck, profile);
+  long double delta_l = leading - Slope(c0, c1, profile);
+  long double delta_t = trailing - Slope(cm, ck, profile);
+  if (std::fabs(delta_l) <= RoundingOfAngle(c0, c1, chord)) delta_l = 0;
+  if (std::fabs(delta_t) <= RoundingOfAngle(cm, ck, chord)) delta_t = 0;
+  if (delta_l == 0 && delta_t == 0) return;
   const TBezier before = BezierByChordLength(c0, c1, cm, ck);
   c1 = TurnAbout(c1, c0, delta_l);
   cm = TurnAbout(cm, ck, delta_t);
@@ -92,7 +105,19 @@ void CorrectEndAngles(std::vector<ChainEntry>& chain, long double leading, long 
   }
 }
 
-// Side points of centre k: the circle's touch points across the local chain direction.
+// How fast the radius of the chain's circles changes along the chain at
+// centre k: the centred difference over the two neighbouring centres.
+long double RadiusSlope(const std::vector<ChainEntry>& chain, size_t k) {
+  const long double run = PointDistance(chain[k - 1].centre, chain[k].centre) +
+                          PointDistance(chain[k].centre, chain[k + 1].centre);
+  const long double slope = (chain[k + 1].radius - chain[k - 1].radius) / run;
+  // Circles that swallow one another have no common tangent: keep the normal.
+  return std::isfinite(slope) && std::fabs(slope) < 1 ? slope : 0;
+}
+
+// Side points of centre k: where the sides touch the circle. The sides are the
+// envelope of the chain's circles, so they touch circle k off the chain's
+// normal by asin of the radius slope, towards the thinner end.
 void SetSidePoints(const std::vector<ChainEntry>& chain, size_t k, RebuiltProfile& profile) {
   const size_t last = chain.size() - 1;
   const size_t a = k + 1 == last ? k - 2 : k - 1;
@@ -110,11 +135,17 @@ void SetSidePoints(const std::vector<ChainEntry>& chain, size_t k, RebuiltProfil
     throw profile.Fault("the chain has coincident centres near centre " + std::to_string(k),
                         "в цепочке совпадают центры у центра " + std::to_string(k));
   }
-  const TRealPoint n{-normal.b / n_length, normal.a / n_length};
+  const TRealPoint tangent{normal.a / n_length, normal.b / n_length};
+  const long double slope = RadiusSlope(chain, k);
+  const long double back = -slope, across = std::sqrt(1 - slope * slope);
   const TRealPoint& c = chain[k].centre;
   const long double rho = chain[k].radius;
-  profile.SetSuctionPoint(static_cast<int>(k), {c.x + rho * n.x, c.y + rho * n.y});
-  profile.SetPressurePoint(static_cast<int>(k), {c.x - rho * n.x, c.y - rho * n.y});
+  // Row of the point: the first and last inner circles are left out (see below).
+  const int row = static_cast<int>(k) - 1;
+  profile.SetSuctionPoint(row, {c.x + rho * (back * tangent.x - across * tangent.y),
+                                c.y + rho * (back * tangent.y + across * tangent.x)});
+  profile.SetPressurePoint(row, {c.x + rho * (back * tangent.x + across * tangent.y),
+                                 c.y + rho * (back * tangent.y - across * tangent.x)});
 }
 
 }  // namespace
@@ -140,13 +171,16 @@ void ReadChainProfile(ReverseFileCursor& cursor, RebuiltProfile& profile) {
         cursor.PointLine<3>({"a chain circle (x, y, radius)", "окружность цепочки (x, y, радиус)"});
     chain.push_back({{v[0] * chord, v[1] * chord}, v[2] * chord});
   }
-  CorrectEndAngles(chain, leading, trailing, profile);
+  CorrectEndAngles(chain, leading, trailing, chord, profile);
   for (ChainEntry& entry : chain) {
     entry.centre = TurnPoint({entry.centre.x + xs, entry.centre.y + ys}, turn);
   }
   profile.SetEdges(chain.front().radius, chain.front().centre, chain.back().radius,
                    chain.back().centre);
-  for (size_t k = 1; k + 1 < chain.size(); ++k) SetSidePoints(chain, k, profile);
+  // The first and last inner circles belong to the lead-in points the draw
+  // pass put on the closing splines, a few micrometres off the closing points:
+  // on the edge circles they would leave nothing for the closing to work on.
+  for (size_t k = 2; k + 2 < chain.size(); ++k) SetSidePoints(chain, k, profile);
 }
 
 }  // namespace strevo

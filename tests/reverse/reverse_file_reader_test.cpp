@@ -189,10 +189,11 @@ const char kVersion1[] =
     "B       10.000000\r\n"
     "Leading_angle(deg)        0.000000\r\n"
     "Trailing_angle(deg)       0.000000\r\n"
-    "Points_count: 4\r\n"
+    "Points_count: 5\r\n"
     "        0.050000          0.000000          0.050000\r\n"
     "        0.100000          0.000000          0.060000\r\n"
-    "        0.500000          0.000000          0.080000\r\n"
+    "        0.300000          0.000000          0.070000\r\n"
+    "        0.700000          0.000000          0.070000\r\n"
     "        0.900000          0.000000          0.060000\r\n"
     "        0.950000          0.000000          0.050000\r\n";
 
@@ -201,15 +202,33 @@ TEST(ReverseFileReader, Version1ChainOnTheChord) {
   const ProfileTable& t = content.table;
   const std::vector<std::string> parameters{"7", "0,5", "0,5", "0", "0,5", "9,5", "0"};
   for (int row = 1; row <= 7; ++row) EXPECT_EQ(t.Cell(2, row), parameters[row - 1]) << row;
-  // Three inner circles, each giving a suction point above and a pressure point below.
-  const std::vector<std::string> x{"1", "5", "9"}, y{"0,6", "0,8", "0,6"};
-  for (int k = 1; k <= 3; ++k) {
+  // The circles at x = 3 and 7 (radius 0.7); the first and last inner circles
+  // stand for the lead-in points and give none. The radius grows by 1/60 per
+  // unit of chain length at the first and shrinks so at the second, so the
+  // sides touch them 0.7 / 60 behind (then ahead of) the top and bottom points.
+  const std::vector<std::string> x{"2,98833", "7,01167"};
+  for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(t.Cell(1, 8 + k), std::to_string(k));
     EXPECT_EQ(t.Cell(2, 8 + k), x[k - 1]);
-    EXPECT_EQ(t.Cell(3, 8 + k), y[k - 1]);
+    EXPECT_EQ(t.Cell(3, 8 + k), "0,6999");
     EXPECT_EQ(t.Cell(4, 8 + k), x[k - 1]);
-    EXPECT_EQ(t.Cell(5, 8 + k), "-" + y[k - 1]);
+    EXPECT_EQ(t.Cell(5, 8 + k), "-0,6999");
   }
+  EXPECT_TRUE(t.IsEmpty(2, 11));
+}
+
+TEST(ReverseFileReader, Version1EndAnglesBendTheChain) {
+  const std::string edited =
+      WithLine(kVersion1, "Leading_angle(deg)        0.000000", "Leading_angle(deg)       10.0");
+  const ReverseFileContent content = ReadReverseFile(TextFromString("c.txt", edited), ',');
+  // The chain now leaves the leading edge upwards: its circles move up.
+  EXPECT_GT(*CellToNumber(content.table.Cell(3, 9), ','), 0.75L);
+  EXPECT_EQ(content.table.Cell(2, kRowYR), "0");
+  // A difference the 6 decimals of the file can make changes nothing.
+  const std::string rounded =
+      WithLine(kVersion1, "Leading_angle(deg)        0.000000", "Leading_angle(deg)  0.000001");
+  EXPECT_TRUE(ReadReverseFile(TextFromString("c.txt", rounded), ',').table ==
+              ReadReverseFile(TextFromString("c.txt", kVersion1), ',').table);
 }
 
 // Every way a file can be unreadable, with the line the message must name.
@@ -237,11 +256,13 @@ TEST(ReverseFileReader, UnreadableFilesNameTheLineAndChangeNothing) {
       // Numbers run on over line ends, so a short line takes from the next one.
       {WithLine(v2, "       0.2500000        -0.0800000", "       0.2500000"),
        "File \"bad_rvs.txt\" ends at line 24, but expected a thickness sample (two numbers)"},
-      {WithLine(v1, "Points_count: 4", "Points_count: 2"),
+      {WithLine(v1, "Points_count: 5", "Points_count: 2"),
        "File \"bad_rvs.txt\", profile number 1 (from line 3): a chain needs at least 4 circles "
        "(\"Points_count:\" of at least 3)"},
-      // The inner centre lies beyond the end centres: no parameter of the end curve reaches it.
-      {WithLine(v1, "        0.500000          0.000000", "        1.500000          0.000000"),
+      // An inner centre beyond the end centres: no parameter of the end curve reaches it.
+      {WithLine(
+           WithLine(v1, "        0.300000          0.000000", "        1.500000          0.000000"),
+           "Leading_angle(deg)        0.000000", "Leading_angle(deg) 5"),
        "File \"bad_rvs.txt\", profile number 1 (from line 3): centre 2 of the chain lies outside "
        "the x range of its end curve, so the end angles cannot be applied"},
       {"#Strevo_reverse_engineering_file_version_1\r\n",

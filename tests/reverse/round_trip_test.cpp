@@ -185,20 +185,15 @@ TEST_F(RoundTripTest, GlobalCoordinatesComeBackRelativeToTheOrigin) {
   EXPECT_LT(worst, 5e-5L);
 }
 
-// The chain file keeps circles only, and they come back close to where they
-// were: each rebuilt pair of side points has the circle's centre midway and its
-// radius as half their distance. The reader turns the chain's ends onto the
-// written edge angles; the first two centres lie about 0.01 mm apart, so the
-// 6 decimals of the file leave an angle difference of up to 1e-3 rad there, and
-// that correction moves the inner centres by up to 0.008 mm (0.02 mm allowed).
-//
-// The side points themselves come back where the chain's normal meets each
-// circle, not where the circle touches the sides: where the thickness changes
-// along the chord at a slope s, the touch point lies asin(s) off that normal,
-// and the rebuilt point lies radius * (1 - cos asin(s)) inside the outline.
-// These sections thicken steeply behind the leading edge (s up to about 0.36
-// with radii near 3 mm): 0.21 mm measured, 0.25 mm allowed.
-TEST_F(RoundTripTest, Version1RebuildsTheInscribedCircles) {
+// The chain file keeps the inscribed circles, and the sides come back as
+// their envelope: each rebuilt point lies on its circle, where the circle
+// touches the side. The touch point is found from the slope of the radii
+// along the chain (a centred difference), so the sides come back within a
+// small part of the radius change between neighbouring circles: 0.003 mm
+// measured, 0.01 mm allowed. The circles keep 6 decimals of the chord, 3e-5 mm
+// in each coordinate of a centre and in the radius, and the cells 5 decimals:
+// 7e-5 mm measured, 1e-4 mm allowed.
+TEST_F(RoundTripTest, Version1RebuildsTheSidesAsTheCirclesEnvelope) {
   state_.mean_line_spline.checked = false;
   const ReverseFileContent content = RoundTrip(3);
   long double worst_circle = 0, worst_outline = 0;
@@ -210,24 +205,23 @@ TEST_F(RoundTripTest, Version1RebuildsTheInscribedCircles) {
     options.spline = false;
     const ReverseParameters p = ComputeReverseParameters(o, options, intersection, reporter_);
     const ProfileCells cells = ReadCells(content.table, i);
-    // One point per station: the kept points and the two lead-in points.
-    ASSERT_EQ(cells.suction.size(), o.suction.size() + 2);
-    ASSERT_EQ(cells.pressure.size(), o.suction.size() + 2);
+    // One point per kept point: the lead-in stations give none.
+    ASSERT_EQ(cells.suction.size(), o.suction.size());
+    ASSERT_EQ(cells.pressure.size(), o.suction.size());
     worst_circle = std::max(worst_circle, EdgeDeviation(cells, o));
     const auto suction = DenseSide(shape, +1), pressure = DenseSide(shape, -1);
     for (size_t k = 0; k < cells.suction.size(); ++k) {
-      const TRealPoint& s = cells.suction[k];
-      const TRealPoint& q = cells.pressure[k];
-      const TRealPoint centre{(s.x + q.x) / 2, (s.y + q.y) / 2};
-      worst_circle = std::max(worst_circle, PointDistance(centre, p.pass_centres[k + 1]));
-      worst_circle = std::max(worst_circle,
-                              std::fabs(PointDistance(s, q) / 2 - p.chain[k + 1].radius * p.chord));
-      worst_outline = std::max(worst_outline, DistanceToPolyline(s, suction));
-      worst_outline = std::max(worst_outline, DistanceToPolyline(q, pressure));
+      const TRealPoint& centre = p.pass_centres[k + 2];
+      const long double radius = p.chain[k + 2].radius * p.chord;
+      for (const TRealPoint& side : {cells.suction[k], cells.pressure[k]}) {
+        worst_circle = std::max(worst_circle, std::fabs(PointDistance(side, centre) - radius));
+      }
+      worst_outline = std::max(worst_outline, DistanceToPolyline(cells.suction[k], suction));
+      worst_outline = std::max(worst_outline, DistanceToPolyline(cells.pressure[k], pressure));
     }
   }
-  EXPECT_LT(worst_circle, 0.02L);
-  EXPECT_LT(worst_outline, 0.25L);
+  EXPECT_LT(worst_circle, 1e-4L);
+  EXPECT_LT(worst_outline, 0.01L);
   RecordProperty("worst_circle_mm_v1", std::to_string(static_cast<double>(worst_circle)));
   RecordProperty("worst_outline_mm_v1", std::to_string(static_cast<double>(worst_outline)));
 }
