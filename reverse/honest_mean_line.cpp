@@ -1,12 +1,13 @@
 #include "reverse/honest_mean_line.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "geometry/bernstein.h"
 #include "geometry/bezier.h"
 #include "geometry/point_distance.h"
+#include "reverse/mean_line_sides.h"
 #include "reverse/nearest_point_search.h"
 #include "reverse/reverse_messages.h"
 
@@ -246,17 +247,6 @@ class HonestComputation {
 };
 
 }  // namespace
-
-void RequireMeanLineSides(const ProfileOutline& o) {
-  const auto check = [&](int first, int last, size_t size, bool suction) {
-    const bool inside = first >= 0 && last < static_cast<int>(size);
-    if (!inside || last - first < 2) {
-      throw ShortSideError(o.profile_number, suction, inside ? std::max(last - first + 1, 0) : 0);
-    }
-  };
-  check(o.first_suction, o.last_suction, o.suction.size(), true);
-  check(o.first_pressure, o.last_pressure, o.pressure.size(), false);
-}
 
 std::vector<ChainEntry> HonestMeanLine(const ProfileOutline& outline, TRealPoint& intersection,
                                        Reporter& reporter) {

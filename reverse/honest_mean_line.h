@@ -20,8 +20,4 @@ namespace strevo {
 std::vector<ChainEntry> HonestMeanLine(const ProfileOutline& outline, TRealPoint& intersection,
                                        Reporter& reporter);
 
-// Requires at least three kept points on each side, as the local segments of
-// both methods read two points beyond the first and before the last kept one.
-void RequireMeanLineSides(const ProfileOutline& outline);
-
 }  // namespace strevo

@@ -6,7 +6,7 @@
 
 #include "geometry/chord_station.h"
 #include "geometry/point_distance.h"
-#include "reverse/honest_mean_line.h"
+#include "reverse/mean_line_sides.h"
 #include "reverse/reverse_messages.h"
 
 namespace strevo {
