@@ -5,6 +5,7 @@
 
 #include "app/console_reporter.h"
 #include "app/console_text.h"
+#include "app/open_command.h"
 #include "export/export_command.h"
 #include "formats/native_commands.h"
 #include "formats/ug_session_file.h"

@@ -10,19 +10,33 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
-#include "formats/staged_file.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
 #include "formats/command_error.h"
+#include "formats/staged_file.h"
+#include "reverse/reverse_file_sections.h"
 
 namespace strevo {
 
 namespace {
 
-const Message kReverseNotAvailable{"Реверс-инжиниринг пока недоступен",
-                                   "Reverse engineering is not available yet"};
 const Message kPassIncomplete{"Построение профилей не было завершено",
                               "The profiles were not built completely"};
+
+// The reverse-engineering file's text, computed profile by profile in the pass.
+class ReverseSectionsFormatter final : public ReverseFileFormatter {
+ public:
+  ReverseSectionsFormatter(WindowState& state, Reporter& reporter) : sections_(state, reporter) {}
+  void AppendOpening(std::string& out, int first_profile, int last_profile) override {
+    sections_.AppendOpening(out, first_profile, last_profile);
+  }
+  void AppendSection(std::string& out, const ProfileOutline& outline) override {
+    sections_.AppendSection(out, outline);
+  }
+
+ private:
+  ReverseFileSections sections_;
+};
 
 // Ticking "ГСК:" also enables the coordinate-system fields and the inversions.
 void SwitchGlobalSystemOn(WindowState& state) {
@@ -58,8 +72,9 @@ void PlaceOutput(ExportKind kind, const std::string& folder, const std::string& 
       return PlaceGeomTurbo(folder, target);
     case ExportKind::kApdl:
       return PlaceFile(IntermediatePath(folder, kApdlTemp), target);
+    case ExportKind::kReverse:
+      return PlaceFile(IntermediatePath(folder, kReverseTemp), target);
     case ExportKind::kTurboGrid:
-    case ExportKind::kReverse:  // refused before the pass until the reverse file is written
       return PlaceFile(IntermediatePath(folder, kTurboGridTemp), target);
   }
 }
@@ -94,7 +109,10 @@ bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass
   }
   const std::string folder = own_folder ? own_folder->Path() : state.temp_folder;
 
-  IntermediateFileSink sink(folder, FilesFor(kind, state));
+  // With reverse engineering on, every pass also writes the reverse-engineering file.
+  std::optional<ReverseSectionsFormatter> reverse;
+  if (state.reverse_engineering.checked) reverse.emplace(state, reporter);
+  IntermediateFileSink sink(folder, FilesFor(kind, state), reverse ? &*reverse : nullptr);
   if (!draw_pass(state, reporter, {&sink})) return false;
   if (!sink.Completed()) throw CommandError(kPassIncomplete);
 
@@ -123,10 +141,6 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering) {
 
 bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass) {
   const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
-  if (kind == ExportKind::kReverse) {
-    reporter.Inform(kReverseNotAvailable);
-    return false;
-  }
   state.selector.selected = 0;
   if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
   try {

@@ -62,6 +62,23 @@ TEST_F(BatchExportTest, ConvertsTheSampleIntoEveryFormat) {
   EXPECT_TRUE(TempFolderIsEmpty());
 }
 
+TEST_F(BatchExportTest, WritesAndReopensTheReverseEngineeringFile) {
+  int status = -1;
+  std::string console = Run("-o blade.txt -savervs x_rvs.txt -s b.geomturbo", &status);
+  ASSERT_EQ(status, 0) << console;
+  const std::string written = ReadFile(dir_ / "x_rvs.txt");
+  EXPECT_EQ(written.rfind("#Strevo_reverse_engineering_file_version_2.2\r\n", 0), 0u);
+  EXPECT_NE(written.find("#Number_of_profiles: 5\r\n"), std::string::npos);
+  // The rebuilt blade exports with the same structure as the original.
+  console = Run("-o x_rvs.txt -s y.geomturbo -s copy.txt", &status);
+  EXPECT_EQ(status, 0) << console;
+  const std::string rebuilt = ReadFile(dir_ / "y.geomturbo");
+  EXPECT_EQ(rebuilt.substr(0, 200), ReadFile(dir_ / "b.geomturbo").substr(0, 200));
+  EXPECT_NE(ReadFile(dir_ / "copy.txt").find("Strevolan_file_version_2.5\r\n  0  0  1"),
+            std::string::npos);
+  EXPECT_TRUE(TempFolderIsEmpty());
+}
+
 TEST_F(BatchExportTest, ABrokenProfileNamesItselfAndKeepsEarlierOutputs) {
   int status = -1;
   Run("-o blade.txt -s b.curve", &status);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "formats/command_error.h"
 #include "formats/ff_section_file.h"
 #include "formats/native_file.h"
 #include "formats/ug_session_file.h"
 #include "formats/viro_file.h"
+#include "reverse/reverse_file_reader.h"
 
 namespace strevo {
 namespace {
@@ -46,6 +48,23 @@ TEST(FuzzRegressions, OtherReadersRejectOrReadEveryInput) {
   for (const auto& path : Inputs("ug_session_file")) {
     try {
       (void)ParseUgSessionFile(LoadTextFile(path), 8, TableLayout::SharedX, '.');
+    } catch (const CommandError&) {
+    }
+  }
+  for (const auto& path : Inputs("reverse_file")) {
+    // The fuzz target puts a header before the body; its first byte picks it.
+    static const char* const kHeaders[] = {"#Strevo_reverse_engineering_file_version_1",
+                                           "#Strevo_reverse_engineering_file_version_2",
+                                           "#Strevo_reverse_engineering_file_version_2.1",
+                                           "#Strevo_reverse_engineering_file_version_2.2"};
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.empty()) continue;
+    const std::string text = kHeaders[static_cast<unsigned char>(bytes[0]) % 4] +
+                             std::string("\r\n") + bytes.substr(1);
+    try {
+      WindowState state(',');
+      ApplyReverseFile(state, ReadReverseFile(TextFromString(path, text), ','));
     } catch (const CommandError&) {
     }
   }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "formats/command_error.h"
+#include "app/open_command.h"
 #include "formats/native_commands.h"
 
 namespace strevo {
