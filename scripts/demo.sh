@@ -7,6 +7,6 @@ bash scripts/setup.sh
 mkdir -p out
 cd out
 ../build/strevo -open ../samples/blade.txt -sug -save blade.curve -save blade.geomturbo \
-  -save blade.dat -save blade_copy.txt
+  -save blade.dat -save blade_copy.txt -savervs blade_rvs.txt
 echo "Written into out/:"
 ls -l . blade_UG
