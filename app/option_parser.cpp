@@ -6,15 +6,15 @@ namespace strevo {
 
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
   const char* canonical;
   std::vector<const char*> words;
   int arguments;
 };
 
 // Looked up in this order; "saveturbo" is a canonical name only.
-const std::vector<OptionSpec>& Options() {
-  static const std::vector<OptionSpec> options = {
+const std::vector<OptionEntry>& Options() {
+  static const std::vector<OptionEntry> options = {
       {"open", {"open", "o"}, 1},
       {"openprof", {"openprof", "op"}, 1},
       {"opensntk", {"opensntk", "osntk"}, 1},
@@ -34,10 +34,10 @@ bool IsHelpWord(const std::string& option) {
   return option == "help" || option == "h" || option == "?";
 }
 
-const OptionSpec* FindOption(const std::string& option) {
-  for (const auto& spec : Options()) {
-    for (const char* word : spec.words) {
-      if (option == word) return &spec;
+const OptionEntry* FindOption(const std::string& option) {
+  for (const auto& entry : Options()) {
+    for (const char* word : entry.words) {
+      if (option == word) return &entry;
     }
   }
   return nullptr;
@@ -60,12 +60,12 @@ class Parser {
         help_asked_ = true;
         break;
       }
-      const OptionSpec* spec = FindOption(option);
-      if (spec == nullptr) {
+      const OptionEntry* entry = FindOption(option);
+      if (entry == nullptr) {
         out_ << "Unknown parameter - " << word << "\n";
         break;
       }
-      CollectArguments(spec->canonical, spec->arguments, result.slots);
+      CollectArguments(entry->canonical, entry->arguments, result.slots);
     } while (!help_wanted_ && word_index_ <= word_count);
 
     if (help_wanted_) {
