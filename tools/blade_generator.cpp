@@ -3,7 +3,9 @@
 // circles to which both sides are tangent (the sides are the envelope of the
 // circles rolled along the mean line).
 //
-//   blade_generator [--sections N] [--points M] [--spacing cosine|uniform] OUTPUT
+//   blade_generator [--sections N] [--points M] [--spacing cosine|uniform] [--viro] OUTPUT
+//
+// With --viro the blade is written as a VIRO blade file instead.
 //
 // Cosine spacing (the default) puts the points densely near the edges, as
 // measuring machines do; for blades of hundreds of points per side use uniform
@@ -19,6 +21,7 @@
 #include "formats/native_file.h"
 #include "geometry/real_point.h"
 #include "table/cell_number.h"
+#include "table/fixed_point_text.h"
 #include "table/table_layout.h"
 
 namespace {
@@ -140,11 +143,37 @@ void WriteSection(strevo::ProfileTable& table, int i, const Section& section, lo
   }
 }
 
+// A VIRO blade file: title, counts, then one block per profile, the last profile first.
+std::string FormatViroFile(const std::vector<Section>& sections,
+                           const std::vector<long double>& heights) {
+  const auto number = [](long double v) { return strevo::FormatFixed(v, 0, 6); };
+  std::string out = "Analytic turbine blade\r\n";
+  out += std::to_string(sections.size()) + " " + std::to_string(sections[0].suction.size()) +
+         " 0 0\r\n";
+  for (size_t i = 0; i < sections.size(); ++i) out += "0 ";
+  out += "\r\n";
+  for (size_t k = sections.size(); k-- > 0;) {
+    const Section& s = sections[k];
+    for (const auto* side : {&s.suction, &s.pressure}) {
+      for (const bool x : {true, false}) {
+        for (const TRealPoint& p : *side) out += number(x ? p.x : p.y) + " ";
+        out += "\r\n";
+      }
+    }
+    for (const long double v : {s.le_radius, s.te_radius, s.le_centre.x, s.te_centre.x,
+                                s.le_centre.y, s.te_centre.y}) {
+      out += number(v) + " ";
+    }
+    out += "\r\n0 0 0 0 0 0\r\n" + number(heights[k]) + "\r\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int sections = 5, points = 40;
-  bool cosine = true;
+  bool cosine = true, viro = false;
   std::string output;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -152,6 +181,8 @@ int main(int argc, char** argv) {
       sections = std::atoi(argv[++i]);
     } else if (arg == "--points" && i + 1 < argc) {
       points = std::atoi(argv[++i]);
+    } else if (arg == "--viro") {
+      viro = true;
     } else if (arg == "--spacing" && i + 1 < argc) {
       cosine = std::string(argv[++i]) != "uniform";
     } else {
@@ -159,20 +190,25 @@ int main(int argc, char** argv) {
     }
   }
   if (output.empty() || sections < 1 || points < 4) {
-    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing cosine|uniform] OUTPUT\n";
+    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing cosine|uniform] [--viro] OUTPUT\n";
     return 2;
   }
   strevo::WindowState state('.');
   strevo::SetViroLayout(state, true);
   strevo::SetUpViro(state.table, sections);
   state.selector.SetUp(sections);
+  std::vector<Section> built;
+  std::vector<long double> heights;
   for (int i = 1; i <= sections; ++i) {
     const long double eta = sections == 1 ? 0 : static_cast<long double>(i - 1) / (sections - 1);
     const SectionShape shape = ShapeAt(eta);
-    WriteSection(state.table, i, SectionBuilder(shape).Build(points, cosine), shape.height);
+    built.push_back(SectionBuilder(shape).Build(points, cosine));
+    heights.push_back(shape.height);
+    WriteSection(state.table, i, built.back(), shape.height);
   }
   try {
-    strevo::WriteFileAtomically(output, strevo::FormatNativeFile(state));
+    strevo::WriteFileAtomically(
+        output, viro ? FormatViroFile(built, heights) : strevo::FormatNativeFile(state));
   } catch (const strevo::CommandError& error) {
     std::cerr << error.message().ConsoleText() << "\n";
     return 1;
