@@ -9,7 +9,7 @@ namespace strevo {
 
 bool OpenProfileFile(WindowState& state, Reporter& reporter) {
   const std::string path = state.open_file_name;
-  try {
+  return RunCommand(reporter, [&] {
     const TextFile file = LoadTextFile(path);
     const std::string first = file.lines.empty() ? std::string() : file.lines[0];
     if (DetectNativeFileKind(first) == NativeFileKind::Reverse) {
@@ -19,10 +19,7 @@ bool OpenProfileFile(WindowState& state, Reporter& reporter) {
     ApplyNativeFile(state, ParseNativeFile(file, state.decimal_separator));
     SetCaptionForFile(state, path);
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo

@@ -143,12 +143,7 @@ bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPa
   const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
   state.selector.selected = 0;
   if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
-  try {
-    return RunExport(state, reporter, draw_pass, kind);
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  return RunCommand(reporter, [&] { return RunExport(state, reporter, draw_pass, kind); });
 }
 
 }  // namespace strevo

@@ -18,6 +18,18 @@ class CommandError : public std::runtime_error {
   Message message_;
 };
 
+// The command boundary: runs `body` and returns its result; a CommandError it
+// throws is reported once and the command returns false.
+template <typename Body>
+bool RunCommand(Reporter& reporter, Body&& body) {
+  try {
+    return body();
+  } catch (const CommandError& error) {
+    reporter.Inform(error.message());
+    return false;
+  }
+}
+
 // Name of a file as messages show it: without its folder.
 std::string FileNameOnly(const std::string& path);
 

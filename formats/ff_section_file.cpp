@@ -201,15 +201,12 @@ void AddProfile(WindowState& state, FfProfileCells cells) {
 bool ReadFfSectionFile(WindowState& state, Reporter& reporter, const FfAnswers& answers) {
   if (!answers.accepted) return false;
   const std::string path = state.open_file_name;
-  try {
+  return RunCommand(reporter, [&] {
     const FfSection section = ParseFfSectionFile(LoadTextFile(path));
     AddProfile(state, MakeProfileCells(section, answers, path, state.decimal_separator));
     SetCaptionForFile(state, path);
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo

@@ -8,14 +8,11 @@ namespace strevo {
 
 bool SaveProfileFile(WindowState& state, Reporter& reporter) {
   const std::string path = state.save_file_name;
-  try {
+  return RunCommand(reporter, [&] {
     WriteFileAtomically(path, FormatNativeFile(state));
     SetCaptionForFile(state, path);
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo

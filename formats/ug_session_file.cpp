@@ -128,7 +128,7 @@ UgSessionContent ParseUgSessionFile(const TextFile& file, int column_count, Tabl
 }
 
 bool ReadUgSessionFile(WindowState& state, Reporter& reporter) {
-  try {
+  return RunCommand(reporter, [&] {
     const TextFile file = LoadTextFile(state.open_file_name);
     if (file.lines.empty() || !IsUgSessionHeader(file.lines[0])) {
       reporter.Inform(Message::Same(kWrongFile));
@@ -148,10 +148,7 @@ bool ReadUgSessionFile(WindowState& state, Reporter& reporter) {
       return false;
     }
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo

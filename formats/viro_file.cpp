@@ -144,7 +144,7 @@ Message ViroQuestion(const std::string& title) {
 
 bool OpenViroFile(WindowState& state, Reporter& reporter) {
   const std::string path = state.open_file_name;
-  try {
+  return RunCommand(reporter, [&] {
     const TextFile file = LoadTextFile(path);
     if (state.window_visible) {
       const std::string title = file.lines.empty() ? std::string() : file.lines[0];
@@ -153,10 +153,7 @@ bool OpenViroFile(WindowState& state, Reporter& reporter) {
     ApplyViroFile(state, ParseViroFile(file, state.decimal_separator));
     SetCaptionForFile(state, path);
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo

@@ -149,14 +149,11 @@ void ApplyReverseFile(WindowState& state, ReverseFileContent content) {
 }
 
 bool OpenReverseEngineeringFile(WindowState& state, const TextFile& file, Reporter& reporter) {
-  try {
+  return RunCommand(reporter, [&] {
     ApplyReverseFile(state, ReadReverseFile(file, state.decimal_separator));
     SetCaptionForFile(state, file.path);
     return true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
-    return false;
-  }
+  });
 }
 
 }  // namespace strevo
