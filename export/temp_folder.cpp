@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "formats/exit_cleanup.h"
 #include "formats/command_error.h"
+#include "formats/exit_cleanup.h"
 
 namespace strevo {
 

@@ -12,9 +12,9 @@ namespace strevo {
 // that follow it (drawing, reverse engineering, the intermediate files).
 // All points lie in the profile plane after preparation, leading edge first.
 struct ProfileOutline {
-  int profile_number = 0;           // index of the profile in the table, from 1
-  long double section_height = 0;   // "h", plus the GCS Z offset while the system is on
-  long double gcs_z_offset = 0;     // the number in the GCS Z field, system on or off
+  int profile_number = 0;          // index of the profile in the table, from 1
+  long double section_height = 0;  // "h", plus the GCS Z offset while the system is on
+  long double gcs_z_offset = 0;    // the number in the GCS Z field, system on or off
 
   std::vector<TRealPoint> suction;   // S[0] ... S[ns-1]
   std::vector<TRealPoint> pressure;  // P[0] ... P[np-1]

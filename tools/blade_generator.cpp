@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/staged_file.h"
 #include "formats/command_error.h"
 #include "formats/native_file.h"
+#include "formats/staged_file.h"
 #include "geometry/real_point.h"
 #include "table/cell_number.h"
 #include "table/fixed_point_text.h"
@@ -160,8 +160,8 @@ std::string FormatViroFile(const std::vector<Section>& sections,
         out += "\r\n";
       }
     }
-    for (const long double v : {s.le_radius, s.te_radius, s.le_centre.x, s.te_centre.x,
-                                s.le_centre.y, s.te_centre.y}) {
+    for (const long double v :
+         {s.le_radius, s.te_radius, s.le_centre.x, s.te_centre.x, s.le_centre.y, s.te_centre.y}) {
       out += number(v) + " ";
     }
     out += "\r\n0 0 0 0 0 0\r\n" + number(heights[k]) + "\r\n";
@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
     }
   }
   if (output.empty() || sections < 1 || points < 4) {
-    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing cosine|uniform] [--viro] OUTPUT\n";
+    std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing "
+                 "cosine|uniform] [--viro] OUTPUT\n";
     return 2;
   }
   strevo::WindowState state('.');

@@ -56,8 +56,8 @@ class BadInputTest : public ::testing::Test {
   }
 
   std::string Run(const std::string& arguments, int* status) const {
-    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
-                                (dir_ / "tmp").string() + "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
+                                "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -84,47 +84,107 @@ TEST_F(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
   viro_inf.replace(viro_inf.find("0 10 20 30"), 1, "inf");
   std::string viro_negative = kViro;
   viro_negative.replace(viro_negative.find("1 4 0 0"), 1, "-5");
-  const std::string utf8_viro = "Лопатка 7" + std::string(kViro).substr(std::string(kViro).find('\r'));
+  const std::string utf8_viro =
+      "Лопатка 7" + std::string(kViro).substr(std::string(kViro).find('\r'));
 
   const Case cases[] = {
-      {"empty native file", {{"e.txt", ""}}, strevo + " -o e.txt -s keep.txt", 1,
+      {"empty native file",
+       {{"e.txt", ""}},
+       strevo + " -o e.txt -s keep.txt",
+       1,
        "Не удалось открыть файл \"e.txt\" - неизвестная версия файла профилей"},
-      {"empty VIRO file", {{"e.viro", ""}}, strevo + " -osntk e.viro -s keep.curve", 1,
+      {"empty VIRO file",
+       {{"e.viro", ""}},
+       strevo + " -osntk e.viro -s keep.curve",
+       1,
        "File \"e.viro\" ends at line 1"},
-      {"truncated native file", {{"t.txt", truncated_native}}, strevo + " -o t.txt -s keep.curve",
-       1, "File \"t.txt\" ends at line"},
-      {"truncated VIRO file", {{"t.viro", std::string(kViro).substr(0, 40)}},
-       strevo + " -osntk t.viro -s keep.curve", 1, "File \"t.viro\" ends at line"},
-      {"UG file without y1", {{"u.txt", "Edge r2\r\n(1 2)\r\n"}},
-       strevo + " -o blade.txt -oug u.txt -s keep.curve", 1, "u.txt"},
-      {"a word that is no number", {{"w.txt", word}}, strevo + " -o w.txt -s keep.curve", 1,
+      {"truncated native file",
+       {{"t.txt", truncated_native}},
+       strevo + " -o t.txt -s keep.curve",
+       1,
+       "File \"t.txt\" ends at line"},
+      {"truncated VIRO file",
+       {{"t.viro", std::string(kViro).substr(0, 40)}},
+       strevo + " -osntk t.viro -s keep.curve",
+       1,
+       "File \"t.viro\" ends at line"},
+      {"UG file without y1",
+       {{"u.txt", "Edge r2\r\n(1 2)\r\n"}},
+       strevo + " -o blade.txt -oug u.txt -s keep.curve",
+       1,
+       "u.txt"},
+      {"a word that is no number",
+       {{"w.txt", word}},
+       strevo + " -o w.txt -s keep.curve",
+       1,
        "found \"abc\""},
-      {"nan in a native file", {{"n.txt", nan_text}}, strevo + " -o n.txt -s keep.curve", 1,
+      {"nan in a native file",
+       {{"n.txt", nan_text}},
+       strevo + " -o n.txt -s keep.curve",
+       1,
        "found \"nan\""},
-      {"inf in a VIRO file", {{"i.viro", viro_inf}}, strevo + " -osntk i.viro -s keep.curve", 1,
+      {"inf in a VIRO file",
+       {{"i.viro", viro_inf}},
+       strevo + " -osntk i.viro -s keep.curve",
+       1,
        "found \"inf\""},
-      {"absurd profile count", {{"a.txt", absurd}}, strevo + " -o a.txt -s keep.curve", 1,
+      {"absurd profile count",
+       {{"a.txt", absurd}},
+       strevo + " -o a.txt -s keep.curve",
+       1,
        "a profile count the file can hold"},
-      {"negative VIRO count", {{"m.viro", viro_negative}},
-       strevo + " -osntk m.viro -s keep.curve", 1, "m.viro"},
-      {"Windows-1251 title", {{"c.viro", kViro}}, strevo + " -osntk c.viro -s c.curve", 0,
+      {"negative VIRO count",
+       {{"m.viro", viro_negative}},
+       strevo + " -osntk m.viro -s keep.curve",
+       1,
+       "m.viro"},
+      {"Windows-1251 title",
+       {{"c.viro", kViro}},
+       strevo + " -osntk c.viro -s c.curve",
+       0,
        "Saving...OK"},
-      {"UTF-8 title", {{"u8.viro", utf8_viro}}, strevo + " -osntk u8.viro -s u8.curve", 0,
+      {"UTF-8 title",
+       {{"u8.viro", utf8_viro}},
+       strevo + " -osntk u8.viro -s u8.curve",
+       0,
        "Saving...OK"},
-      {"LF line ends", {{"lf.txt", WithLf(sample)}}, strevo + " -o lf.txt -s lf.curve", 0,
+      {"LF line ends",
+       {{"lf.txt", WithLf(sample)}},
+       strevo + " -o lf.txt -s lf.curve",
+       0,
        "Saving...OK"},
-      {"a directory as the input", {{"d.txt/x", ""}}, strevo + " -o d.txt -s keep.curve", 1,
+      {"a directory as the input",
+       {{"d.txt/x", ""}},
+       strevo + " -o d.txt -s keep.curve",
+       1,
        "not a regular file"},
-      {"a missing output folder", {}, strevo + " -o blade.txt -s nowhere/x.curve", 1,
+      {"a missing output folder",
+       {},
+       strevo + " -o blade.txt -s nowhere/x.curve",
+       1,
        "Cannot write file \"nowhere/x.curve\""},
-      {"a full disk (file-size limit)", {},
-       "ulimit -f 8; " + strevo + " -o blade.txt -s keep.geomturbo", 1, "File too large"},
-      {"the same output twice", {}, strevo + " -o blade.txt -s twice.curve -s twice.curve", 0,
+      {"a full disk (file-size limit)",
+       {},
+       "ulimit -f 8; " + strevo + " -o blade.txt -s keep.geomturbo",
+       1,
+       "File too large"},
+      {"the same output twice",
+       {},
+       strevo + " -o blade.txt -s twice.curve -s twice.curve",
+       0,
        "Saving...OK"},
-      {"an unreadable input", {{"locked.txt", sample}}, "chmod 000 locked.txt; " + strevo +
-       " -o locked.txt -s keep.curve", 1, "permission denied", true},
-      {"a read-only output file", {}, "chmod 444 keep.curve; " + strevo +
-       " -o blade.txt -s keep.curve", 1, "Permission denied", true},
+      {"an unreadable input",
+       {{"locked.txt", sample}},
+       "chmod 000 locked.txt; " + strevo + " -o locked.txt -s keep.curve",
+       1,
+       "permission denied",
+       true},
+      {"a read-only output file",
+       {},
+       "chmod 444 keep.curve; " + strevo + " -o blade.txt -s keep.curve",
+       1,
+       "Permission denied",
+       true},
   };
   const std::map<std::string, std::string> kept = {
       {"keep.txt", "old native"}, {"keep.curve", "old curve"}, {"keep.geomturbo", "old geom"}};
@@ -137,7 +197,8 @@ TEST_F(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
     for (const auto& [name, content] : kept) std::ofstream(dir_ / name) << content;
     for (const auto& [name, content] : c.files) {
       fs::create_directories((dir_ / name).parent_path());
-      if (name.find('/') == std::string::npos) std::ofstream(dir_ / name, std::ios::binary) << content;
+      if (name.find('/') == std::string::npos)
+        std::ofstream(dir_ / name, std::ios::binary) << content;
     }
     int status = -1;
     const std::string console = Run(c.arguments, &status);

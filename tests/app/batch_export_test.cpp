@@ -47,8 +47,8 @@ class BatchExportTest : public ::testing::Test {
 
 TEST_F(BatchExportTest, ConvertsTheSampleIntoEveryFormat) {
   int status = -1;
-  const std::string console = Run(
-      "-o blade.txt -sug -s b.curve -s b.geomturbo -s b.dat -savecurve t.curve", &status);
+  const std::string console =
+      Run("-o blade.txt -sug -s b.curve -s b.geomturbo -s b.dat -savecurve t.curve", &status);
   EXPECT_EQ(status, 0) << console;
   EXPECT_NE(console.find("File \"b.geomturbo\" detected as Numeca geomturbo-file. Saving...OK"),
             std::string::npos);
@@ -105,8 +105,8 @@ TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
     commands += "(" + std::string(STREVO_BINARY) + " -o blade.txt -s p" + std::to_string(k) +
                 ".geomturbo >/dev/null) & ";
   }
-  const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
-                              (dir_ / "tmp").string() + "' sh -c '" + commands + "wait'";
+  const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
+                              "' sh -c '" + commands + "wait'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(ReadFile(dir_ / ("p" + std::to_string(k) + ".geomturbo")),

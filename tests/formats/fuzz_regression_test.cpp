@@ -60,8 +60,8 @@ TEST(FuzzRegressions, OtherReadersRejectOrReadEveryInput) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.empty()) continue;
-    const std::string text = kHeaders[static_cast<unsigned char>(bytes[0]) % 4] +
-                             std::string("\r\n") + bytes.substr(1);
+    const std::string text =
+        kHeaders[static_cast<unsigned char>(bytes[0]) % 4] + std::string("\r\n") + bytes.substr(1);
     try {
       WindowState state(',');
       ApplyReverseFile(state, ReadReverseFile(TextFromString(path, text), ','));

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "formats/command_error.h"
 #include "app/open_command.h"
+#include "formats/command_error.h"
 #include "formats/native_commands.h"
 
 namespace strevo {

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "analytic_profile.h"
+#include "formats/native_file.h"
 #include "geometry/bezier.h"
 #include "geometry/edge_circle.h"
-#include "formats/native_file.h"
 #include "geometry/point_distance.h"
 
 namespace strevo {
