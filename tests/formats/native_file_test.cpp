@@ -9,38 +9,14 @@
 #include "app/open_command.h"
 #include "formats/command_error.h"
 #include "formats/native_commands.h"
+#include "reader_test_support.h"
 
 namespace strevo {
 namespace {
 
-class SilentReporter : public Reporter {
- public:
-  void Inform(const Message& message) override { messages.push_back(message.ConsoleText()); }
-  bool Ask(const Message&) override { return true; }
-  std::vector<std::string> messages;
-};
-
-class NativeFileTest : public ::testing::Test {
+// Native files through the open and save commands, in a private folder.
+class NativeFileTest : public ReaderTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("strevo_native_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& content) {
-    const auto path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
   bool Open(WindowState& state, const std::string& path) {
     state.open_file_name = path;
     return OpenProfileFile(state, reporter_);
@@ -49,9 +25,6 @@ class NativeFileTest : public ::testing::Test {
     state.save_file_name = path;
     return SaveProfileFile(state, reporter_);
   }
-
-  std::filesystem::path dir_;
-  SilentReporter reporter_;
 };
 
 const char kSharedX[] =
@@ -183,7 +156,7 @@ TEST_F(NativeFileTest, UnknownHeadersAreRejectedAndChangeNothing) {
     EXPECT_EQ(state.table, before);
     EXPECT_EQ(state.caption, "Strevo - Версия 2.6.9 - good.txt");
   }
-  EXPECT_EQ(reporter_.messages.back(),
+  EXPECT_EQ(reporter_.LastConsoleLine(),
             "Не удалось открыть файл \"bad.txt\" - неизвестная версия файла профилей");
 }
 
@@ -210,16 +183,16 @@ TEST_F(NativeFileTest, BrokenFilesNameTheLineAndLeaveTheWindowAsItWas) {
     ASSERT_TRUE(Open(state, Write("good.txt", kViro)));
     const WindowState before = state;
     EXPECT_FALSE(Open(state, Write("bad.txt", c.text)));
-    EXPECT_EQ(reporter_.messages.back(), c.message);
+    EXPECT_EQ(reporter_.LastConsoleLine(), c.message);
     EXPECT_EQ(state.table, before.table);
     EXPECT_TRUE(state.viro_layout.checked);
     EXPECT_EQ(state.selector, before.selector);
   }
   WindowState state(',');
   EXPECT_FALSE(Open(state, (dir_ / "missing.txt").string()));
-  EXPECT_NE(reporter_.messages.back().find("missing.txt\": no such file"), std::string::npos);
+  EXPECT_NE(reporter_.LastConsoleLine().find("missing.txt\": no such file"), std::string::npos);
   EXPECT_FALSE(Open(state, dir_.string()));
-  EXPECT_NE(reporter_.messages.back().find("not a regular file"), std::string::npos);
+  EXPECT_NE(reporter_.LastConsoleLine().find("not a regular file"), std::string::npos);
 }
 
 TEST_F(NativeFileTest, FailedSaveLeavesTheOldFileWhole) {
@@ -228,7 +201,7 @@ TEST_F(NativeFileTest, FailedSaveLeavesTheOldFileWhole) {
   const std::string target = Write("keep.txt", "precious");
   state.table.SetCell(2, 9, "1.5");  // no number under ","
   EXPECT_FALSE(Save(state, target));
-  EXPECT_EQ(reporter_.messages.back(), "Cell (2, 9) holds no number: \"1.5\"");
+  EXPECT_EQ(reporter_.LastConsoleLine(), "Cell (2, 9) holds no number: \"1.5\"");
   EXPECT_EQ(Read(target), "precious");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
   EXPECT_FALSE(Save(state, (dir_ / "no_such_dir" / "x.txt").string()));
