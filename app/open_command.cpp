@@ -1,6 +1,6 @@
 #include "app/open_command.h"
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/text_file.h"
 #include "reverse/reverse_file_reader.h"

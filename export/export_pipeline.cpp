@@ -12,7 +12,7 @@
 #include "export/intermediate_files.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/staged_file.h"
 #include "reverse/reverse_file_sections.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
 namespace strevo {
 

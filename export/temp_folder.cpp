@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/exit_cleanup.h"
 
 namespace strevo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/text_file.h"
 #include "table/cell_number.h"
 

@@ -1,6 +1,6 @@
 #include "formats/native_commands.h"
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/staged_file.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/cell_number.h"
 #include "table/fixed_point_text.h"
 #include "table/table_layout.h"

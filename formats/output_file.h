@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
 namespace strevo {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/cell_number.h"
 
 namespace strevo {

@@ -1,6 +1,6 @@
 #include "formats/ug_session_file.h"
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/cell_number.h"
 #include "table/table_layout.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/described_number.h"
 #include "formats/title_text.h"
 #include "table/cell_number.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "reverse/reverse_file_reader.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/viro_file.h"
 

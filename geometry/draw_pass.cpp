@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/edge_construction.h"
 #include "geometry/geometry_errors.h"
 #include "geometry/global_system.h"
@@ -50,8 +50,8 @@ bool EndPass(const std::vector<OutlineSink*>& sinks, bool completed, Reporter& r
   for (OutlineSink* sink : sinks) {
     try {
       sink->EndPass(completed);
-    } catch (const CommandError& error) {
-      reporter.Inform(error.message());
+    } catch (...) {
+      reporter.Inform(MessageForCurrentException());
       ended = false;
     }
   }
@@ -65,8 +65,8 @@ bool DrawProfiles(WindowState& state, Reporter& reporter, const std::vector<Outl
   try {
     RunPass(state, sinks);
     completed = true;
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
+  } catch (...) {
+    reporter.Inform(MessageForCurrentException());
   }
   return EndPass(sinks, completed, reporter) && completed;
 }

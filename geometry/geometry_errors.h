@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
 namespace strevo {
 

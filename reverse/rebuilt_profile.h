@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/real_point.h"
 #include "table/profile_table.h"
 

@@ -1,6 +1,6 @@
 #include "reverse/reverse_engineering_sink.h"
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
 namespace strevo {
 

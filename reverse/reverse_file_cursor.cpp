@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/cell_number.h"
 
 namespace strevo {

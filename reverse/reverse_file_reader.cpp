@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "reverse/profile_section_readers.h"
 #include "reverse/reverse_file_format.h"
 #include "table/cell_number.h"

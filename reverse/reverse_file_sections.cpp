@@ -1,6 +1,6 @@
 #include "reverse/reverse_file_sections.h"
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "reverse/reverse_file_writer.h"
 #include "reverse/reverse_messages.h"
 #include "table/cell_number.h"

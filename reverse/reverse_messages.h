@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/reporter.h"
 
 namespace strevo {

@@ -4,7 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev
+  # the window and the pictures; xvfb runs the window tests on a machine without a display
+  qt6-base-dev qt6-svg-dev libpng-dev zlib1g-dev xvfb xauth
+  # the help file is compiled from HTML pages
+  fp-utils
+  # CAD output, and gmsh to read the written files back
+  libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev
+  libocct-foundation-dev libocct-ocaf-dev gmsh)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

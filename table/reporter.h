@@ -4,10 +4,14 @@
 
 namespace strevo {
 
+// How a message box presents a message: its icon.
+enum class Severity { kError, kWarning, kInformation };
+
 // A message in the window's words and, where it has one, its English twin for the console.
 struct Message {
   std::string window;
   std::string console;  // empty: the console shows the window text
+  Severity severity = Severity::kError;
 
   static Message Same(std::string text) { return {std::move(text), {}}; }
   const std::string& ConsoleText() const { return console.empty() ? window : console; }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/staged_file.h"
 #include "geometry/real_point.h"

@@ -8,7 +8,7 @@
 #include "export/apdl_block.h"
 #include "export/geomturbo_sections.h"
 #include "export_test_support.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "sample_blade.h"
 
 namespace strevo {

@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "export_test_support.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
 namespace strevo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/viro_file.h"
 #include "reader_test_support.h"
 #include "table/table_layout.h"

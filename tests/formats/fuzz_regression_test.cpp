@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/ff_section_file.h"
 #include "formats/native_file.h"
 #include "formats/ug_session_file.h"

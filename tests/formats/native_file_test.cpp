@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/open_command.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/native_commands.h"
 #include "reader_test_support.h"
 

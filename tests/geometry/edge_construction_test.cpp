@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "analytic_profile.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/bezier.h"
 #include "geometry/edge_circle.h"
 #include "geometry/point_distance.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "analytic_profile.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/point_distance.h"
 
 namespace strevo {

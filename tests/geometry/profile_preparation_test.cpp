@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "analytic_profile.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/global_system.h"
 #include "geometry/orientation.h"
 #include "geometry/profile_reading.h"

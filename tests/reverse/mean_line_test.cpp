@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "analytic_outline.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "geometry/bezier.h"
 #include "geometry/point_distance.h"
 #include "reverse/reverse_computation.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "analytic_outline.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {

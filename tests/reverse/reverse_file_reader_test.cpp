@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analytic_outline.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "reverse/delta_fit.h"
 #include "table/cell_number.h"
 #include "table/table_layout.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "analytic_outline.h"
-#include "formats/command_error.h"
+#include "table/command_error.h"
 #include "formats/text_file.h"
 #include "geometry/point_distance.h"
 #include "reverse/reverse_computation.h"

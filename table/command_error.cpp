@@ -1,10 +1,26 @@
-#include "formats/command_error.h"
+#include "table/command_error.h"
 
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
+#include <new>
 #include <string_view>
 
 namespace strevo {
+
+Message MessageForCurrentException() {
+  try {
+    throw;
+  } catch (const CommandError& error) {
+    return error.message();
+  } catch (const std::bad_alloc&) {
+    return {"Недостаточно памяти для выполнения команды", "Not enough memory to carry out the command"};
+  } catch (const std::exception& error) {
+    return {std::string("Ошибка: ") + error.what(), std::string("Error: ") + error.what()};
+  } catch (...) {
+    return {"Неизвестная ошибка", "Unknown error"};
+  }
+}
 
 std::string FileNameOnly(const std::string& path) {
   return std::filesystem::path(path).filename().string();

@@ -18,14 +18,19 @@ class CommandError : public std::runtime_error {
   Message message_;
 };
 
-// The command boundary: runs `body` and returns its result; a CommandError it
+// The message for the exception being handled: a CommandError's own sentence,
+// or one sentence for running out of memory or any other failure. Call it only
+// inside a catch block.
+Message MessageForCurrentException();
+
+// The command boundary: runs `body` and returns its result; any exception it
 // throws is reported once and the command returns false.
 template <typename Body>
 bool RunCommand(Reporter& reporter, Body&& body) {
   try {
     return body();
-  } catch (const CommandError& error) {
-    reporter.Inform(error.message());
+  } catch (...) {
+    reporter.Inform(MessageForCurrentException());
     return false;
   }
 }
