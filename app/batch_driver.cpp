@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "app/open_command.h"
+#include "app/picture_command.h"
 #include "export/export_command.h"
 #include "formats/native_commands.h"
 #include "formats/ug_session_file.h"
@@ -35,6 +36,7 @@ std::string Lower(std::string text) {
 struct Step {
   std::string text;
   const Command* command = nullptr;
+  bool report_first = false;  // the step's messages come before its line
 };
 
 class Pipeline {
@@ -50,14 +52,20 @@ class Pipeline {
       return;
     }
     const Step step = Prepare(kind, file);
-    out_ << step.text;
-    out_.flush();
+    const bool skipped = !IsRead(kind) && read_failed_;
     bool ok = false;
-    if (!IsRead(kind) && read_failed_) {
-      reporter_.Inform({"Пропущено: предыдущее чтение не удалось",
-                        "Skipped: an earlier read failed, existing files are left as they were"});
-    } else {
+    if (step.report_first && !skipped) {
       ok = (*step.command)(state_, reporter_);
+      out_ << step.text;
+    } else {
+      out_ << step.text;
+      out_.flush();
+      if (skipped) {
+        reporter_.Inform({"Пропущено: предыдущее чтение не удалось",
+                          "Skipped: an earlier read failed, existing files are left as they were"});
+      } else {
+        ok = (*step.command)(state_, reporter_);
+      }
     }
     if (!ok) {
       failed_ = true;
@@ -131,6 +139,9 @@ class Pipeline {
     if (name.find("_rvs") != std::string::npos) {
       return pick(kReverse, "Reverse-engineering text-file");
     }
+    if (!PictureFormatOf(file).empty()) {
+      return {head + "picture. Saving...", &commands_.save_picture, true};
+    }
     return {head + "Strevo-file. Saving...", &commands_.save_profile};
   }
 
@@ -151,6 +162,7 @@ BatchCommands CoreBatchCommands() {
   commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = ExportProfiles;
+  commands.save_picture = SavePicture;
   return commands;
 }
 

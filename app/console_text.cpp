@@ -58,6 +58,13 @@ void WriteHelp(std::ostream& out) {
       "",
   };
   for (const char* line : kLines) out << line << "\n";
+  static const char* const kPictureLines[] = {
+      "Pictures: -save (-s) with a name ending in \".png\" or \".svg\" draws all profiles",
+      "as the window's three views (1000 x 1000 pixels) and reports the points of wrong",
+      "curvature of every profile.",
+      "",
+  };
+  for (const char* line : kPictureLines) out << line << "\n";
 }
 
 }  // namespace strevo

@@ -20,14 +20,15 @@ struct LocalCubic {
 
 struct SideView {
   const std::vector<TRealPoint>& x;
+  const std::vector<int>& rows;
   int first, last;
   TRealPoint leading_closing, trailing_closing;
   ProfileSide side;
 };
 
-CommandError CoincidentPointsError(int profile, ProfileSide side, int index) {
+CommandError CoincidentPointsError(int profile, ProfileSide side, int row) {
   const bool suction = side == ProfileSide::Suction;
-  const std::string n = std::to_string(index + 1);
+  const std::string n = std::to_string(row);
   return CommandError({"Профиль " + std::to_string(profile) + ": при оценке кривизны " +
                            (suction ? "спинки" : "корытца") + " соседи точки " + n +
                            " совпадают с ней.",
@@ -52,7 +53,8 @@ LocalCubic CubicThrough(const SideView& s, int i, int profile) {
     a = x[i - 1], b = x[i], c = x[i + 1], d = x[i + 2];
   }
   const long double l1 = PointDistance(a, b), l2 = PointDistance(b, c), l3 = PointDistance(c, d);
-  if (l1 == 0 || l2 == 0 || l3 == 0) throw CoincidentPointsError(profile, s.side, i);
+  if (l1 == 0 || l2 == 0 || l3 == 0)
+    throw CoincidentPointsError(profile, s.side, PointRowNumber(s.rows, i));
   const long double before = chords_before == 1 ? l1 : l1 + l2;
   return {BezierByChordLength(a, b, c, d), before / (l1 + l2 + l3)};
 }
@@ -90,8 +92,8 @@ std::vector<bool> AssessSide(const SideView& s, const ProfileOutline& o, long do
     }
     const long double kappa = (d.dx * d.ddy - d.ddx * d.dy) * sense;
     if (!std::isfinite(kappa)) {
-      throw ArithmeticFaultError(o.profile_number, Message{"при оценке кривизны",
-                                                           "in the curvature assessment"});
+      throw ArithmeticFaultError(o.profile_number,
+                                 Message{"при оценке кривизны", "in the curvature assessment"});
     }
     wrong.push_back(!(kappa > 0));
   }
@@ -102,10 +104,10 @@ std::vector<bool> AssessSide(const SideView& s, const ProfileOutline& o, long do
 
 CurvatureClasses AssessCurvature(const ProfileOutline& o) {
   long double sense = 1;
-  const SideView suction{o.suction,     o.first_suction, o.last_suction,
-                         o.le_suction,  o.te_suction,    ProfileSide::Suction};
-  const SideView pressure{o.pressure,    o.first_pressure, o.last_pressure,
-                          o.le_pressure, o.te_pressure,    ProfileSide::Pressure};
+  const SideView suction{o.suction,    o.suction_rows, o.first_suction,     o.last_suction,
+                         o.le_suction, o.te_suction,   ProfileSide::Suction};
+  const SideView pressure{o.pressure,    o.pressure_rows, o.first_pressure,     o.last_pressure,
+                          o.le_pressure, o.te_pressure,   ProfileSide::Pressure};
   CurvatureClasses classes;
   classes.suction_wrong = AssessSide(suction, o, sense, true);
   classes.pressure_wrong = AssessSide(pressure, o, sense, false);

@@ -88,4 +88,9 @@ CommandError ArithmeticFaultError(int profile, const Message& stage) {
                             " (division by zero or overflow; neighbouring points may coincide).");
 }
 
+CommandError DrawingScaleError(int profile, const Message& cause) {
+  return ProfileFailure(profile, "отрисовка невозможна: " + cause.window + ".",
+                        "cannot draw: " + cause.console + ".");
+}
+
 }  // namespace strevo

@@ -17,5 +17,7 @@ CommandError ShortKeptRangeError(int profile, ProfileSide side, int first, int l
 CommandError ClosingPointHangError(int profile, int iterations);
 // A division by zero, an overflow or an invalid operation in `stage` (both languages).
 CommandError ArithmeticFaultError(int profile, const Message& stage);
+// The drawing cannot scale a view to the profile, for `cause` (both languages).
+CommandError DrawingScaleError(int profile, const Message& cause);
 
 }  // namespace strevo

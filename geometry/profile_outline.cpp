@@ -23,6 +23,10 @@ std::vector<TRealPoint> Walk(const TRealPoint& le, const std::array<TRealPoint, 
 
 }  // namespace
 
+int PointRowNumber(const std::vector<int>& rows, int index) {
+  return rows.empty() ? index + 1 : rows[static_cast<size_t>(index)];
+}
+
 std::vector<TRealPoint> SuctionWalk(const ProfileOutline& o) {
   return Walk(o.le_suction, o.le_suction_lead, o.suction, o.first_suction, o.last_suction,
               o.te_suction_lead, o.te_suction);

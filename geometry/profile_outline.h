@@ -18,6 +18,10 @@ struct ProfileOutline {
 
   std::vector<TRealPoint> suction;   // S[0] ... S[ns-1]
   std::vector<TRealPoint> pressure;  // P[0] ... P[np-1]
+  // The table's number of every side point's row (1 = the first point row),
+  // turned with the side by the orientation; empty for outlines not read
+  // from the table.
+  std::vector<int> suction_rows, pressure_rows;
   // Kept ranges S[first_suction] ... S[last_suction], likewise for the pressure side.
   int first_suction = 0, last_suction = 0;
   int first_pressure = 0, last_pressure = 0;
@@ -40,6 +44,10 @@ struct ProfileOutline {
   // reverse engineering reads its origin).
   GcsParameters gcs;
 };
+
+// The number of the table row that holds side point `index` (1 = the first
+// point row); index + 1 when the outline carries no row numbers.
+int PointRowNumber(const std::vector<int>& rows, int index);
 
 // LEs, LEs1, LEs2, S[fS] ... S[lS], TEs2, TEs1, TEs (lS - fS + 7 points).
 std::vector<TRealPoint> SuctionWalk(const ProfileOutline& outline);

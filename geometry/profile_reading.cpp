@@ -31,10 +31,15 @@ class CellReader {
 };
 
 void ReadSide(const std::vector<PointCells>& cells, const CellReader& read,
-              std::vector<TRealPoint>& side) {
+              std::vector<TRealPoint>& side, std::vector<int>& rows) {
   side.clear();
   side.reserve(cells.size());
-  for (const PointCells& cell : cells) side.push_back({read(*cell.x), read(*cell.y)});
+  rows.clear();
+  rows.reserve(cells.size());
+  for (const PointCells& cell : cells) {
+    side.push_back({read(*cell.x), read(*cell.y)});
+    rows.push_back(cell.row - ProfileTable::kFirstPointRow + 1);
+  }
 }
 
 }  // namespace
@@ -45,8 +50,8 @@ void ReadProfile(const WindowState& state, int profile, ProfileOutline& outline)
   const CellReader read(state.decimal_separator, profile);
   const ProfilePointCells cells =
       ProfilePoints(table, layout, state.suction_first.checked, profile);
-  ReadSide(cells.suction, read, outline.suction);
-  ReadSide(cells.pressure, read, outline.pressure);
+  ReadSide(cells.suction, read, outline.suction, outline.suction_rows);
+  ReadSide(cells.pressure, read, outline.pressure, outline.pressure_rows);
 
   const int column = ParameterColumn(layout, profile);
   const auto parameter = [&](ParameterRow row) { return read(table.Cell(column, row)); };

@@ -1,9 +1,9 @@
 #include "reverse/reverse_file_sections.h"
 
-#include "table/command_error.h"
 #include "reverse/reverse_file_writer.h"
 #include "reverse/reverse_messages.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
@@ -66,13 +66,22 @@ ReverseOptions ReverseFileSections::ReadOptions(int profile) {
   return options;
 }
 
-void ReverseFileSections::AppendSection(std::string& out, const ProfileOutline& outline) {
+const ReverseParameters& ReverseFileSections::Compute(const ProfileOutline& outline) {
   last_.reset();
-  ReverseParameters parameters = ComputeReverseParameters(
-      outline, ReadOptions(outline.profile_number), intersection_, reporter_);
-  if (!header_written_) AppendHeader(out, outline);
-  WriteReverseProfile(out, parameters);
-  last_ = std::move(parameters);
+  last_ = ComputeReverseParameters(outline, ReadOptions(outline.profile_number), intersection_,
+                                   reporter_);
+  return *last_;
+}
+
+void ReverseFileSections::AppendSection(std::string& out, const ProfileOutline& outline) {
+  const ReverseParameters& parameters = Compute(outline);
+  try {
+    if (!header_written_) AppendHeader(out, outline);
+    WriteReverseProfile(out, parameters);
+  } catch (...) {
+    last_.reset();
+    throw;
+  }
 }
 
 void ReverseFileSections::AppendHeader(std::string& out, const ProfileOutline& first) {

@@ -31,6 +31,9 @@ class ReverseFileSections {
   // reported and the section is still written.
   void AppendSection(std::string& out, const ProfileOutline& outline);
 
+  // Computes the profile's parameters alone, for a pass that writes no file.
+  const ReverseParameters& Compute(const ProfileOutline& outline);
+
   // The parameters of the last profile computed in this pass, for the drawing.
   const std::optional<ReverseParameters>& LastParameters() const { return last_; }
 
