@@ -26,37 +26,62 @@ struct SideView {
   ProfileSide side;
 };
 
-CommandError CoincidentPointsError(int profile, ProfileSide side, int row) {
-  const bool suction = side == ProfileSide::Suction;
-  const std::string n = std::to_string(row);
-  return CommandError({"Профиль " + std::to_string(profile) + ": при оценке кривизны " +
-                           (suction ? "спинки" : "корытца") + " соседи точки " + n +
-                           " совпадают с ней.",
-                       "Profile " + std::to_string(profile) + ": in the curvature assessment of " +
-                           (suction ? "the suction side" : "the pressure side") +
-                           ", a neighbour of point " + n + " coincides with it."});
+// Stand-ins for the closing points among the indices of a local cubic.
+constexpr int kLeadingClosing = -1;
+constexpr int kTrailingClosing = -2;
+
+// "point 17" by the table's numbering, or the closing point at an edge.
+Message PointName(const SideView& s, int index) {
+  if (index == kLeadingClosing) {
+    return {"замыкающая точка у входной кромки", "the closing point at the leading edge"};
+  }
+  if (index == kTrailingClosing) {
+    return {"замыкающая точка у выходной кромки", "the closing point at the trailing edge"};
+  }
+  const std::string n = std::to_string(PointRowNumber(s.rows, index));
+  return {"точка " + n, "point " + n};
 }
 
-// The four points of the cubic through X[i] and the number of chords before X[i].
+CommandError CoincidentPointsError(int profile, const SideView& s, int first, int second) {
+  const bool suction = s.side == ProfileSide::Suction;
+  const Message a = PointName(s, first), b = PointName(s, second);
+  const std::string k = std::to_string(profile);
+  return CommandError(
+      {"Профиль " + k + ": при оценке кривизны " + (suction ? "спинки" : "корытца") +
+           " совпадают соседние точки: " + a.window + " и " + b.window + ".",
+       "Profile " + k + ": in the curvature assessment of " +
+           (suction ? "the suction side" : "the pressure side") +
+           " neighbouring points coincide: " + a.console + " and " + b.console + "."});
+}
+
+// The local cubic through X[i]: four consecutive outline points, a closing
+// point standing in beyond the kept range; X[i] is the second or third.
 LocalCubic CubicThrough(const SideView& s, int i, int profile) {
-  const auto& x = s.x;
-  TRealPoint a, b, c, d;
+  int ids[4];
   int chords_before = 1;
   if (i == s.first) {
-    a = s.leading_closing, b = x[i], c = x[i + 1], d = x[i + 2];
+    ids[0] = kLeadingClosing, ids[1] = i, ids[2] = i + 1, ids[3] = i + 2;
   } else if (i == s.last - 1) {
-    a = x[i - 1], b = x[i], c = x[i + 1], d = s.trailing_closing;
+    ids[0] = i - 1, ids[1] = i, ids[2] = i + 1, ids[3] = kTrailingClosing;
   } else if (i == s.last) {
-    a = x[i - 2], b = x[i - 1], c = x[i], d = s.trailing_closing;
+    ids[0] = i - 2, ids[1] = i - 1, ids[2] = i, ids[3] = kTrailingClosing;
     chords_before = 2;
   } else {
-    a = x[i - 1], b = x[i], c = x[i + 1], d = x[i + 2];
+    ids[0] = i - 1, ids[1] = i, ids[2] = i + 1, ids[3] = i + 2;
   }
-  const long double l1 = PointDistance(a, b), l2 = PointDistance(b, c), l3 = PointDistance(c, d);
-  if (l1 == 0 || l2 == 0 || l3 == 0)
-    throw CoincidentPointsError(profile, s.side, PointRowNumber(s.rows, i));
-  const long double before = chords_before == 1 ? l1 : l1 + l2;
-  return {BezierByChordLength(a, b, c, d), before / (l1 + l2 + l3)};
+  TRealPoint p[4];
+  for (int k = 0; k < 4; ++k) {
+    p[k] = ids[k] == kLeadingClosing    ? s.leading_closing
+           : ids[k] == kTrailingClosing ? s.trailing_closing
+                                        : s.x[static_cast<size_t>(ids[k])];
+  }
+  long double chord[3];
+  for (int k = 0; k < 3; ++k) {
+    chord[k] = PointDistance(p[k], p[k + 1]);
+    if (chord[k] == 0) throw CoincidentPointsError(profile, s, ids[k], ids[k + 1]);
+  }
+  const long double before = chords_before == 1 ? chord[0] : chord[0] + chord[1];
+  return {BezierByChordLength(p[0], p[1], p[2], p[3]), before / (chord[0] + chord[1] + chord[2])};
 }
 
 // x', y', x'', y'' of the cubic (always taken as cubic) at t.

@@ -17,7 +17,8 @@ struct CurvatureClasses {
 // Assesses both sides. The sense is taken at the suction side's first kept
 // point (the leading-edge centre to the left of the tangent there is +1) and
 // kept for the pressure side. Coincident neighbouring points end the command
-// with an error naming the profile, the side and the point.
+// with an error naming the profile, the side and both points (by the table's
+// row numbers where the outline carries them).
 CurvatureClasses AssessCurvature(const ProfileOutline& outline);
 
 }  // namespace strevo

@@ -112,12 +112,18 @@ void ProfileDrawingSink::AddProfile(const ProfileOutline& outline) {
   leading_.centre = outline.leading_centre;
   trailing_.centre = outline.trailing_centre;
 
+  // Assessed first, so that coincident points are named before a side fails to draw.
+  std::optional<CurvatureClasses> classes;
+  if (options_.curvature) {
+    classes = AssessCurvature(outline);
+    if (on_assessed_) on_assessed_(outline, *classes);
+  }
   DrawEdgeCircles(outline);
   if (mean_line_) {
     if (const MeanLinePath* path = mean_line_->MeanLineOf(outline)) DrawMeanLine(*path);
   }
   DrawSides(outline);
-  DrawPointMarks(outline);
+  DrawPointMarks(outline, classes ? &*classes : nullptr);
   DrawEdgeMarks(outline);
 }
 
@@ -237,16 +243,10 @@ void ProfileDrawingSink::DrawSides(const ProfileOutline& o) {
   for (auto s = pressure.rbegin(); s != pressure.rend(); ++s) draw(*s);
 }
 
-void ProfileDrawingSink::DrawPointMarks(const ProfileOutline& o) {
+void ProfileDrawingSink::DrawPointMarks(const ProfileOutline& o, const CurvatureClasses* classes) {
   SetMarkColour(colour::kWhite);
   for (const TRealPoint& p : o.suction) DrawMark(p);
   for (const TRealPoint& p : o.pressure) DrawMark(p);
-
-  std::optional<CurvatureClasses> classes;
-  if (options_.curvature) {
-    classes = AssessCurvature(o);
-    if (on_assessed_) on_assessed_(o, *classes);
-  }
   const auto mark_side = [&](const std::vector<TRealPoint>& side, int first, int last,
                              const std::vector<bool>* wrong) {
     for (int i = first; i <= last; ++i) {

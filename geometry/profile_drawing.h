@@ -44,7 +44,7 @@ class ProfileDrawingSink : public OutlineSink {
   void DrawEdgeCircles(const ProfileOutline& outline);
   void DrawMeanLine(const MeanLinePath& path);
   void DrawSides(const ProfileOutline& outline);
-  void DrawPointMarks(const ProfileOutline& outline);
+  void DrawPointMarks(const ProfileOutline& outline, const CurvatureClasses* classes);
   void DrawEdgeMarks(const ProfileOutline& outline);
 
   void SetMarkColour(Rgb colour);
