@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "analytic_profile.h"
+#include "table/command_error.h"
 #include "geometry/bezier.h"
 #include "geometry/edge_circle.h"
 #include "geometry/point_distance.h"
 #include "geometry/point_removal.h"
-#include "table/command_error.h"
 
 namespace strevo {
 namespace {

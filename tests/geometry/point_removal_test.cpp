@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "analytic_profile.h"
-#include "geometry/point_distance.h"
 #include "table/command_error.h"
+#include "geometry/point_distance.h"
 
 namespace strevo {
 namespace {

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "analytic_profile.h"
+#include "table/command_error.h"
 #include "geometry/global_system.h"
 #include "geometry/orientation.h"
 #include "geometry/profile_reading.h"
-#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
