@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -67,6 +68,10 @@ QByteArray SvgViewContent(const PlacedView& view, const QString& title) {
   generator.setSize(QSize(view.size.width, view.size.height));
   generator.setViewBox(QRect(0, 0, view.size.width, view.size.height));
   QPainter painter(&generator);
+  // No text is drawn; a font of a real size keeps readers from warning about the generator's -1.
+  QFont font;
+  font.setPixelSize(10);
+  painter.setFont(font);
   {
     strevo::QPainterCanvas canvas(painter, view.size);
     strevo::Replay(view.calls, canvas);
