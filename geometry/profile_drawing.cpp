@@ -244,9 +244,16 @@ void ProfileDrawingSink::DrawSides(const ProfileOutline& o) {
 }
 
 void ProfileDrawingSink::DrawPointMarks(const ProfileOutline& o, const CurvatureClasses* classes) {
+  // White marks on every point; a kept point's is left out, since its blue or
+  // turquoise mark comes later on the same pixels and covers all of it.
   SetMarkColour(colour::kWhite);
-  for (const TRealPoint& p : o.suction) DrawMark(p);
-  for (const TRealPoint& p : o.pressure) DrawMark(p);
+  const auto mark_removed = [&](const std::vector<TRealPoint>& side, int first, int last) {
+    for (int i = 0; i < static_cast<int>(side.size()); ++i) {
+      if (i < first || i > last) DrawMark(side[static_cast<size_t>(i)]);
+    }
+  };
+  mark_removed(o.suction, o.first_suction, o.last_suction);
+  mark_removed(o.pressure, o.first_pressure, o.last_pressure);
   const auto mark_side = [&](const std::vector<TRealPoint>& side, int first, int last,
                              const std::vector<bool>* wrong) {
     for (int i = first; i <= last; ++i) {

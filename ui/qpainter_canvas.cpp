@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPen>
+#include <algorithm>
 
 namespace strevo {
 
@@ -47,14 +48,19 @@ QPainterCanvas::~QPainterCanvas() {
 void QPainterCanvas::Flush() {
   if (pending_.size() >= 2) painter_.drawPolyline(pending_);
   pending_.clear();
+  last_box_ = QRect();
 }
 
 void QPainterCanvas::ApplyPen() {
+  sprite_ = nullptr;
+  last_box_ = QRect();
   QPen pen(pen_colour_, 0, pen_style_ == PenStyle::kDot ? Qt::DotLine : Qt::SolidLine);
   painter_.setPen(pen);
 }
 
 void QPainterCanvas::ApplyBrush() {
+  sprite_ = nullptr;
+  last_box_ = QRect();
   if (brush_style_ == BrushStyle::kClear) {
     painter_.setBrush(Qt::NoBrush);
   } else {
@@ -77,21 +83,24 @@ void QPainterCanvas::SetPenStyle(PenStyle style) {
 }
 
 void QPainterCanvas::SetBrushColour(Rgb colour) {
+  if (ToQColor(colour) == brush_colour_) return;
   brush_colour_ = ToQColor(colour);
   ApplyBrush();
 }
 
 void QPainterCanvas::SetBrushStyle(BrushStyle style) {
+  if (style == brush_style_) return;
   brush_style_ = style;
   ApplyBrush();
 }
 
 void QPainterCanvas::MoveTo(int x, int y) {
-  Flush();
+  if (!pending_.isEmpty()) Flush();
   at_ = QPoint(x, y);
 }
 
 void QPainterCanvas::LineTo(int x, int y) {
+  last_box_ = QRect();
   if (pending_.isEmpty()) pending_.append(at_);
   at_ = QPoint(x, y);
   pending_.append(at_);
@@ -129,23 +138,31 @@ const QImage& QPainterCanvas::Sprite(int width, int height) {
 }
 
 void QPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
-  Flush();
+  if (!pending_.isEmpty()) Flush();
+  const QRect box(QPoint(left, top), QPoint(right, bottom));
+  // The same ellipse again, with nothing between, changes no pixel.
+  if (box == last_box_) return;
+  last_box_ = box;
   const int width = right - left, height = bottom - top;
   if (!SpriteFits(width, height)) {
     PaintEllipse(painter_, OutlineBox(left, top, right, bottom));
     return;
   }
-  const QImage& sprite = Sprite(width, height);
-  const int x0 = left - 1, y0 = top - 1;
-  for (int sy = 0; sy < sprite.height(); ++sy) {
-    const int y = y0 + sy;
-    if (y < 0 || y >= image_->height()) continue;
+  if (!sprite_ || sprite_->width() != width + 2 || sprite_->height() != height + 2) {
+    sprite_ = &Sprite(width, height);
+  }
+  Blit(*sprite_, left - 1, top - 1);
+}
+
+// Copies the sprite's opaque pixels, clipped to the image.
+void QPainterCanvas::Blit(const QImage& sprite, int x0, int y0) {
+  const int from_x = std::max(0, -x0), to_x = std::min(sprite.width(), image_->width() - x0);
+  const int from_y = std::max(0, -y0), to_y = std::min(sprite.height(), image_->height() - y0);
+  for (int sy = from_y; sy < to_y; ++sy) {
     const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(sy));
-    auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y));
-    for (int sx = 0; sx < sprite.width(); ++sx) {
-      const int x = x0 + sx;
-      if (x < 0 || x >= image_->width() || qAlpha(from[sx]) == 0) continue;
-      to[x] = from[sx];
+    auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y0 + sy)) + x0;
+    for (int sx = from_x; sx < to_x; ++sx) {
+      if (qAlpha(from[sx]) != 0) to[sx] = from[sx];
     }
   }
 }

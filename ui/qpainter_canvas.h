@@ -42,6 +42,7 @@ class QPainterCanvas : public Canvas {
   void ApplyBrush();
   void PaintEllipse(QPainter& painter, const QRect& box);
   const QImage& Sprite(int width, int height);
+  void Blit(const QImage& sprite, int left, int top);
   bool SpriteFits(int width, int height) const;
 
   QPainter& painter_;
@@ -53,6 +54,8 @@ class QPainterCanvas : public Canvas {
   QPoint at_;
   QPolygon pending_;
   std::map<std::tuple<QRgb, QRgb, int, int, bool>, QImage> sprites_;
+  const QImage* sprite_ = nullptr;  // of the current pen, brush and last box size
+  QRect last_box_;                  // of the last ellipse, when nothing came after it
 };
 
 }  // namespace strevo
