@@ -12,8 +12,13 @@ int RoundToPixel(long double value, int profile) {
   }
   if (value > kPixelLimit) return kPixelLimit;
   if (value < -kPixelLimit) return -kPixelLimit;
-  // The default rounding mode rounds halves to even.
-  return static_cast<int>(std::nearbyint(value));
+  // Halves to even by hand: the C library's nearbyint is slow for long double.
+  // Within the limit, value - whole is exact.
+  int whole = static_cast<int>(value);  // towards zero
+  const long double fraction = value - whole;
+  if (fraction > 0.5L || (fraction == 0.5L && whole % 2 != 0)) ++whole;
+  if (fraction < -0.5L || (fraction == -0.5L && whole % 2 != 0)) --whole;
+  return whole;
 }
 
 Pixel ViewMapping::Map(const TRealPoint& p) const {
