@@ -137,7 +137,7 @@ void ApplyReverseFile(WindowState& state, ReverseFileContent content) {
   ApplyOptionRule(state, OptionBox::kReverseEngineering);
   SetViroLayout(state, true);
   state.selector.SetUp(content.profile_count);
-  state.table = std::move(content.table);
+  ReplaceTable(state, std::move(content.table));
   if (content.gcs_angle) state.gcs_angle.text = *content.gcs_angle;
   if (content.gcs_x) state.gcs_x.text = *content.gcs_x;
   if (content.gcs_y) state.gcs_y.text = *content.gcs_y;

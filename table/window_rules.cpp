@@ -58,4 +58,10 @@ void SetColumnOrder(WindowState& state, bool suction_first) {
   WriteColumnOrderTitles(state.table, state.ProfileCount(), suction_first);
 }
 
+
+EdgeViewSizes EdgeViewSizesFor(int width) {
+  const int height = width / 2;
+  return {height, height};
+}
+
 }  // namespace strevo

@@ -26,4 +26,14 @@ int ToolBarRows(const WindowState& state);
 // The values stay where they are; the box decides which column is which side.
 void SetColumnOrder(WindowState& state, bool suction_first);
 
+
+// Sizes of the two edge close-ups under the main view for a drawing area of
+// `width` pixels: the bottom panel half as high as it is wide, the
+// leading-edge view square, the trailing-edge view the rest.
+struct EdgeViewSizes {
+  int panel_height;
+  int leading_edge_width;
+};
+EdgeViewSizes EdgeViewSizesFor(int width);
+
 }  // namespace strevo
