@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "table/cell_number.h"
 #include "table/command_error.h"
 #include "ui/ff_dialog.h"
 #include "ui/profile_grid.h"
@@ -55,9 +54,9 @@ QFont WindowFont(QFont font) {
 
 }  // namespace
 
-TForm1::TForm1(std::string command_line_file, QWidget* parent)
+TForm1::TForm1(std::string command_line_file, char separator, QWidget* parent)
     : QMainWindow(parent),
-      state_(LocaleDecimalSeparator()),
+      state_(separator),
       command_line_file_(std::move(command_line_file)),
       own_reporter_(std::make_unique<QtReporter>(this)),
       reporter_(own_reporter_.get()),
@@ -79,8 +78,12 @@ TForm1::TForm1(std::string command_line_file, QWidget* parent)
   setGeometry(197, 113, 975, 608);
 }
 
-// The clean-up: the private folder of the intermediate files goes with its content.
-TForm1::~TForm1() = default;
+// The widgets read the state, so they go before it; the private folder of the
+// intermediate files goes with its content after them.
+TForm1::~TForm1() {
+  delete takeCentralWidget();
+  delete TableModel;
+}
 
 void TForm1::FormActivate() {
   if (started_) return;  // a message box or the About box closing activates the window again

@@ -8,6 +8,7 @@
 
 #include "app/window_commands.h"
 #include "export/temp_folder.h"
+#include "table/cell_number.h"
 #include "table/window_state.h"
 
 class QCheckBox;
@@ -31,8 +32,10 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `command_line_file`: the file named on the command line, opened at start-up.
-  explicit TForm1(std::string command_line_file = {}, QWidget* parent = nullptr);
+  // `command_line_file`: the file named on the command line, opened at start-up;
+  // `separator`: the decimal separator of the table's cells, the locale's by default.
+  explicit TForm1(std::string command_line_file = {}, char separator = LocaleDecimalSeparator(),
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
   WindowState& State() { return state_; }
