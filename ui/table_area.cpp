@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QSplitter>
+#include <algorithm>
 
 #include "ui/drawing_area.h"
 #include "ui/main_window.h"
@@ -38,6 +39,9 @@ QWidget* TForm1::BuildTableAndViews() {
   CheckBox1 = new QCheckBox(QString::fromUtf8("Yсп, Yк"), this);
   CheckBox1->setToolTip(QString::fromUtf8("Порядок следования столбцов"));
   for (QCheckBox* box : {CheckBox5, CheckBox1}) box->setAutoFillBackground(true);
+  // The title column is as wide as the box that lies on it.
+  QHeaderView* titles = StringGrid1->verticalHeader();
+  titles->setMinimumWidth(std::max(titles->minimumWidth(), CheckBox1->sizeHint().width() + 4));
   return Splitter1;
 }
 
