@@ -117,6 +117,16 @@ TEST_F(WindowCommandsTest, FfButtonAddsTheSectionOnlyOnYes) {
   EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("Strevo - Версия 2.6.9 - s.dat"));
 }
 
+TEST_F(WindowCommandsTest, DrawWritesTheIntermediateFilesOfTheChosenProfile) {
+  Start(STREVO_SAMPLES "/blade.txt");
+  window_->State().selector.selected = 2;
+  window_->Button5->click();
+  EXPECT_TRUE(scripted_.messages.empty()) << scripted_.LastConsoleLine();
+  const std::string curves = Read(window_->State().temp_folder + "tg_temp.tmp");
+  EXPECT_NE(curves.find("# Profile 2 "), std::string::npos);
+  EXPECT_EQ(curves.find("# Profile 1 "), std::string::npos);
+}
+
 TEST_F(WindowCommandsTest, FailuresAreReportedOnceAndKeepTheTable) {
   Start(STREVO_SAMPLES "/blade.txt");
   const ProfileTable before = window_->State().table;
