@@ -5,12 +5,8 @@
 
 #include "app/console_reporter.h"
 #include "app/console_text.h"
-#include "app/open_command.h"
 #include "app/picture_command.h"
-#include "export/export_command.h"
-#include "formats/native_commands.h"
-#include "formats/ug_session_file.h"
-#include "formats/viro_file.h"
+#include "app/window_commands.h"
 
 namespace strevo {
 
@@ -157,11 +153,11 @@ class Pipeline {
 
 BatchCommands CoreBatchCommands() {
   BatchCommands commands;
-  commands.open_profile = OpenProfileFile;
-  commands.open_viro = OpenViroFile;
-  commands.read_ug_session = ReadUgSessionFile;
-  commands.save_profile = SaveProfileFile;
-  commands.export_profiles = ExportProfiles;
+  commands.open_profile = OpenCommand;
+  commands.open_viro = OpenViroCommand;
+  commands.read_ug_session = UgSessionCommand;
+  commands.save_profile = SaveCommand;
+  commands.export_profiles = ExportCommand;
   commands.save_picture = SavePicture;
   return commands;
 }

@@ -10,7 +10,7 @@ DrawingOptions DrawingOptionsOf(const WindowState& state) {
   return {state.draw_splines.checked, state.curvature.checked};
 }
 
-bool DrawCommand(WindowState& state, Reporter& reporter, ProfileViews views,
+bool DrawOnViews(WindowState& state, Reporter& reporter, ProfileViews views,
                  const CurvatureListener& on_assessed) {
   return RunCommand(reporter, [&] {
     // The mean line is computed before the drawing reads it.

@@ -80,7 +80,7 @@ std::optional<std::string> DrawPictureList(WindowState& state, Reporter& reporte
   RecordingCanvas main(layout.main.size), leading(layout.leading.size),
       trailing(layout.trailing.size);
   state.selector.selected = 0;  // the picture shows every profile
-  const bool drawn = DrawCommand(state, reporter, {main, leading, trailing},
+  const bool drawn = DrawOnViews(state, reporter, {main, leading, trailing},
                                  [&](const ProfileOutline& outline, const CurvatureClasses& c) {
                                    reporter.Inform(CurvatureLine(outline, c));
                                  });

@@ -27,7 +27,7 @@ class MeanLineSource {
  public:
   virtual ~MeanLineSource() = default;
   // The mean line of this outline's profile, or nullptr when none is computed.
-  virtual const MeanLinePath* MeanLineOf(const ProfileOutline& outline) const = 0;
+  virtual const MeanLinePath* MeanLineOf(const ProfileOutline& outline) = 0;
 };
 
 }  // namespace strevo

@@ -95,7 +95,7 @@ void DrawCircle(Canvas& canvas, const ViewMapping& mapping, const TRealPoint& c,
 }  // namespace
 
 ProfileDrawingSink::ProfileDrawingSink(ProfileViews views, DrawingOptions options,
-                                       const MeanLineSource* mean_line,
+                                       MeanLineSource* mean_line,
                                        CurvatureListener on_assessed)
     : views_(views),
       options_(options),

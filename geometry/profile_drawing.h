@@ -29,7 +29,7 @@ using CurvatureListener = std::function<void(const ProfileOutline&, const Curvat
 class ProfileDrawingSink : public OutlineSink {
  public:
   ProfileDrawingSink(ProfileViews views, DrawingOptions options,
-                     const MeanLineSource* mean_line = nullptr,
+                     MeanLineSource* mean_line = nullptr,
                      CurvatureListener on_assessed = nullptr);
 
   void BeginPass(int first_profile, int last_profile) override;
@@ -54,7 +54,7 @@ class ProfileDrawingSink : public OutlineSink {
 
   ProfileViews views_;
   DrawingOptions options_;
-  const MeanLineSource* mean_line_;
+  MeanLineSource* mean_line_;
   CurvatureListener on_assessed_;
 
   bool set_up_ = false;

@@ -18,22 +18,22 @@ MeanLinePath MeanLinePathOf(const ReverseParameters& p) {
   return path;
 }
 
+const MeanLinePath* SectionsMeanLine::MeanLineOf(const ProfileOutline& outline) {
+  if (!sections_) return nullptr;
+  const std::optional<ReverseParameters>& last = sections_->LastParameters();
+  if (!last || last->profile_number != outline.profile_number) return nullptr;
+  path_ = MeanLinePathOf(*last);
+  return &*path_;
+}
+
 void MeanLineSink::BeginPass(int first_profile, int last_profile) {
   active_ = state_.reverse_engineering.checked;
-  path_.reset();
   std::string unused;
   if (active_) sections_.AppendOpening(unused, first_profile, last_profile);
 }
 
 void MeanLineSink::AddProfile(const ProfileOutline& outline) {
-  path_.reset();
-  if (!active_) return;
-  path_ = MeanLinePathOf(sections_.Compute(outline));
-  profile_ = outline.profile_number;
-}
-
-const MeanLinePath* MeanLineSink::MeanLineOf(const ProfileOutline& outline) const {
-  return path_ && profile_ == outline.profile_number ? &*path_ : nullptr;
+  if (active_) sections_.Compute(outline);
 }
 
 }  // namespace strevo

@@ -100,6 +100,7 @@ void QPainterCanvas::MoveTo(int x, int y) {
 }
 
 void QPainterCanvas::LineTo(int x, int y) {
+  painted_ = true;
   last_box_ = QRect();
   if (pending_.isEmpty()) pending_.append(at_);
   at_ = QPoint(x, y);
@@ -107,6 +108,7 @@ void QPainterCanvas::LineTo(int x, int y) {
 }
 
 void QPainterCanvas::FillRect(int left, int top, int right, int bottom) {
+  painted_ = true;
   Flush();
   painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_colour_);
 }
@@ -138,6 +140,7 @@ const QImage& QPainterCanvas::Sprite(int width, int height) {
 }
 
 void QPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  painted_ = true;
   if (!pending_.isEmpty()) Flush();
   const QRect box(QPoint(left, top), QPoint(right, bottom));
   // The same ellipse again, with nothing between, changes no pixel.

@@ -36,6 +36,8 @@ class QPainterCanvas : public Canvas {
 
   // Draws the pending polyline; the destructor does it too.
   void Flush();
+  // Whether anything was drawn or filled.
+  bool Painted() const { return painted_; }
 
  private:
   void ApplyPen();
@@ -51,6 +53,7 @@ class QPainterCanvas : public Canvas {
   QColor pen_colour_{Qt::black}, brush_colour_{Qt::white};
   PenStyle pen_style_ = PenStyle::kSolid;
   BrushStyle brush_style_ = BrushStyle::kSolid;
+  bool painted_ = false;
   QPoint at_;
   QPolygon pending_;
   std::map<std::tuple<QRgb, QRgb, int, int, bool>, QImage> sprites_;

@@ -63,7 +63,7 @@ TEST_P(DrawCommandGoldenTest, CallsMatchTheGoldenList) {
   GetParam().set(state);
   RecordingCanvas main({240, 150}), leading({100, 100}), trailing({98, 100});
   RecordingReporter reporter;
-  ASSERT_TRUE(DrawCommand(state, reporter, {main, leading, trailing}));
+  ASSERT_TRUE(DrawOnViews(state, reporter, {main, leading, trailing}));
   EXPECT_TRUE(reporter.messages.empty());
 
   std::string list;
