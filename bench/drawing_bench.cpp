@@ -68,6 +68,7 @@ WindowState& Blade() {
 
 void BM_DrawPassAlone(benchmark::State& bench) {
   SilentReporter reporter;
+  Blade();  // built once, outside the timing
   for (auto _ : bench) {
     if (!DrawProfiles(Blade(), reporter, {})) bench.SkipWithError("the pass failed");
   }
