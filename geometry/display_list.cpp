@@ -89,6 +89,8 @@ namespace {
 
 class LineReader {
  public:
+  static constexpr int kLargest = 1 << 26;
+
   LineReader(std::string_view line, int number) : rest_(line), number_(number) {}
 
   std::string_view Token() {
@@ -103,6 +105,8 @@ class LineReader {
     int value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (token.empty() || error != std::errc() || end != token.data() + token.size()) Fail();
+    // Far beyond what the drawing writes, and safe for a canvas's integer sizes.
+    if (value > kLargest || value < -kLargest) Fail();
     return value;
   }
   int Style(const char* second) {

@@ -95,9 +95,10 @@ TEST(DisplayListTest, ReadsBackWhatItWritesAndNamesTheLineOfAnythingElse) {
   EXPECT_EQ(views[0].size, (CanvasSize{10, 20}));
   EXPECT_EQ(views[0].calls, calls);
 
-  for (const char* bad : {"move 1 2\n", "view 0 0 10 10\npen 256 0 0\n", "view 0 0 10 10\nline 1\n",
-                          "view 0 0 10 10\nline 1 2 3\n", "view 0 0 10 10\npen_style dashed\n",
-                          "view 0 0 -1 10\n", "view 0 0 10 10\nmove 99999999999 0\n"}) {
+  for (const char* bad :
+       {"move 1 2\n", "view 0 0 10 10\npen 256 0 0\n", "view 0 0 10 10\nline 1\n",
+        "view 0 0 10 10\nline 1 2 3\n", "view 0 0 10 10\npen_style dashed\n", "view 0 0 -1 10\n",
+        "view 0 0 10 10\nmove 99999999999 0\n", "view 0 0 10 10\nmove 0 -100000000\n"}) {
     try {
       ParseDisplayList(bad);
       ADD_FAILURE() << bad;
