@@ -15,7 +15,6 @@
 
 #include "app/open_command.h"
 #include "app/window_commands.h"
-#include "tests/formats/reader_test_support.h"
 #include "ui/main_window.h"
 #include "ui/profile_grid.h"
 #include "ui/profile_table_model.h"
@@ -23,6 +22,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Says Yes and keeps quiet: a message would stop the measurement.
+class QuietReporter : public strevo::Reporter {
+ public:
+  void Inform(const strevo::Message& message) override {
+    std::fprintf(stderr, "%s\n", message.ConsoleText().c_str());
+  }
+  bool Ask(const strevo::Message&) override { return true; }
+};
 
 size_t HeapInUse() {
   return mallinfo2().uordblks;
@@ -58,7 +66,7 @@ int main(int argc, char** argv) {
   // The core alone.
   size_t heap = HeapInUse();
   auto start = Clock::now();
-  strevo::RecordingReporter reporter;
+  QuietReporter reporter;
   {
     strevo::WindowState state(',');
     state.open_file_name = blade;
