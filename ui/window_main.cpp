@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   // Qt takes the user's locale for the C library too; files are written with
   // ".", whatever it is. The cells' separator is asked of the locale apart.
   std::setlocale(LC_NUMERIC, "C");
+  QApplication::setFont(strevo::WindowFont());
 
   const QStringList args = QApplication::arguments();
   const std::string file = args.size() == 2 ? args[1].toStdString() : std::string();
