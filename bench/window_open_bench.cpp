@@ -63,10 +63,17 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const std::string blade = argc > 1 ? argv[1] : GeneratedBlade();
 
+  // A first read warms the file cache and the allocator for both measurements.
+  QuietReporter reporter;
+  {
+    strevo::WindowState warm_up(',');
+    warm_up.open_file_name = blade;
+    if (!strevo::OpenProfileFile(warm_up, reporter)) return 1;
+  }
+
   // The core alone.
   size_t heap = HeapInUse();
   auto start = Clock::now();
-  QuietReporter reporter;
   {
     strevo::WindowState state(',');
     state.open_file_name = blade;
