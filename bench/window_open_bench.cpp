@@ -15,7 +15,6 @@
 
 #include "app/open_command.h"
 #include "app/window_commands.h"
-#include "tests/formats/reader_test_support.h"
 #include "ui/main_window.h"
 #include "ui/profile_grid.h"
 #include "ui/profile_table_model.h"
@@ -23,6 +22,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Says Yes and keeps quiet: a message would stop the measurement.
+class QuietReporter : public strevo::Reporter {
+ public:
+  void Inform(const strevo::Message& message) override {
+    std::fprintf(stderr, "%s\n", message.ConsoleText().c_str());
+  }
+  bool Ask(const strevo::Message&) override { return true; }
+};
 
 size_t HeapInUse() {
   return mallinfo2().uordblks;
@@ -55,10 +63,17 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const std::string blade = argc > 1 ? argv[1] : GeneratedBlade();
 
+  // A first read warms the file cache and the allocator for both measurements.
+  QuietReporter reporter;
+  {
+    strevo::WindowState warm_up(',');
+    warm_up.open_file_name = blade;
+    if (!strevo::OpenProfileFile(warm_up, reporter)) return 1;
+  }
+
   // The core alone.
   size_t heap = HeapInUse();
   auto start = Clock::now();
-  strevo::RecordingReporter reporter;
   {
     strevo::WindowState state(',');
     state.open_file_name = blade;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/logo.h"
 
@@ -24,10 +25,13 @@ QLabel* Text(QWidget* box, int left, int top, int pixel_height, const QString& t
   return label;
 }
 
-// A link label: underlined blue text, a hand cursor, the address as its hint,
-// opened through the desktop when clicked.
-QLabel* Link(QWidget* box, int left, int top, const QString& text, const QString& address) {
-  QLabel* label = Text(box, left, top, 13,
+// A link label after its caption: underlined blue text, a hand cursor, the
+// address as its hint, opened through the desktop when clicked. A font wider
+// than the one the box was laid out for pushes the link right of its caption.
+QLabel* Link(QWidget* box, const QLabel* caption, int left, const QString& text,
+             const QString& address) {
+  left = std::max(left, caption->geometry().right() + 4);
+  QLabel* label = Text(box, left, caption->y(), 13,
                        QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
                            .arg(address.toHtmlEscaped(), text.toHtmlEscaped()));
   label->setTextFormat(Qt::RichText);
@@ -52,14 +56,13 @@ AboutBox::AboutBox(QWidget* parent, const QString& caption)
   logo->setPixmap(QPixmap::fromImage(Logo105()));
 
   Text(this, 128, 4, 19, "Strevo");
-  Text(this, 128, 28, 19, QString::fromUtf8("Лаборатория лопаточных машин"));
-  Text(this, 128, 52, 19, QString::fromUtf8("г. Заречный, 2003–2026"));
-  Text(this, 128, 80, 13, QString::fromUtf8("Веб-сайт:"));
-  Link(this, 194, 80, "strevo.example.org", kWebSite);
-  Text(this, 128, 104, 13, "E-mail:");
-  Link(this, 174, 104, "strevo@example.org", kMail);
-  Text(this, 128, 128, 13, QString::fromUtf8("Наши партнеры:"));
-  Link(this, 236, 128, "partner.example.net", kPartner);
+  Text(this, 128, 28, 19, QString::fromUtf8("Отдел лопаток"));
+  Text(this, 128, 52, 19, QString::fromUtf8("Озёрск, 2003–2026"));
+  Link(this, Text(this, 128, 80, 13, QString::fromUtf8("Веб-сайт:")), 194, "strevo.example.org",
+       kWebSite);
+  Link(this, Text(this, 128, 104, 13, "E-mail:"), 174, "strevo@example.org", kMail);
+  Link(this, Text(this, 128, 128, 13, QString::fromUtf8("Наши партнеры:")), 236, "example.net",
+       kPartner);
 
   auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
   ok->setGeometry(24, 120, 75, 25);

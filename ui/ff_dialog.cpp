@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,56 +17,68 @@ namespace strevo {
 
 namespace {
 
-QLineEdit* Field(QWidget* dialog, int left, int top, QObject* filter) {
-  auto* edit = new QLineEdit("0", dialog);
-  edit->setGeometry(left, top, 50, 22);
+QLineEdit* Field(QObject* filter) {
+  auto* edit = new QLineEdit("0");
+  edit->setFixedWidth(50);
   edit->installEventFilter(filter);
   return edit;
 }
 
-void Label(QWidget* dialog, int left, int top, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), dialog);
-  label->move(left, top);
-  label->adjustSize();
+QLabel* Label(const char* text) {
+  return new QLabel(QString::fromUtf8(text));
 }
 
 }  // namespace
 
+// The arrangement of the old dialog (question on top, the radio group left,
+// the mass centre and height right, Yes and No below) in layouts, so that no
+// font clips a caption.
 FfDialog::FfDialog(QWidget* parent, const QString& question, char separator)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       centring(new QButtonGroup(this)) {
   // Titled with the program's old name, as its users know this dialog.
   setWindowTitle(QString::fromUtf8("Стреволан"));
-  setFixedSize(360, 200);
-  auto* question_label = new QLabel(question, this);
-  question_label->setGeometry(14, 14, 332, 20);
+  setMinimumSize(360, 200);
 
-  auto* group = new QGroupBox(QString::fromUtf8(" Центрировать сечения по "), this);
-  group->setGeometry(14, 40, 190, 110);
+  auto* group = new QGroupBox(QString::fromUtf8(" Центрировать сечения по "));
   auto* items = new QVBoxLayout(group);
   const char* const kItems[] = {" центрам входных кромок", " центрам выходных кромок",
                                 " центрам масс сечений"};
   for (int i = 0; i < 3; ++i) {
-    auto* item = new QRadioButton(QString::fromUtf8(kItems[i]), group);
+    auto* item = new QRadioButton(QString::fromUtf8(kItems[i]));
     items->addWidget(item);
     centring->addButton(item, i);
   }
   centring->button(kCentreOnMassCentres)->setChecked(true);
 
-  Label(this, 214, 40, "Координаты центра масс:");
-  Label(this, 220, 64, "X: ");
-  Label(this, 220, 94, "Y: ");
-  Label(this, 214, 124, "Высота сечения: ");
   auto* filter = new NumericKeyFilter(separator, this);
-  mass_x = Field(this, 240, 60, filter);
-  mass_y = Field(this, 240, 90, filter);
-  height = Field(this, 300, 120, filter);
+  mass_x = Field(filter);
+  mass_y = Field(filter);
+  height = Field(filter);
+  auto* fields = new QGridLayout;
+  fields->addWidget(Label("Координаты центра масс:"), 0, 0, 1, 2);
+  fields->addWidget(Label("X: "), 1, 0, Qt::AlignRight);
+  fields->addWidget(mass_x, 1, 1, Qt::AlignLeft);
+  fields->addWidget(Label("Y: "), 2, 0, Qt::AlignRight);
+  fields->addWidget(mass_y, 2, 1, Qt::AlignLeft);
+  fields->addWidget(Label("Высота сечения: "), 3, 0);
+  fields->addWidget(height, 3, 1, Qt::AlignLeft);
+  fields->setRowStretch(4, 1);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
-  buttons->setGeometry(105, 160, 160, 28);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
   buttons->setCenterButtons(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(group);
+  middle->addSpacing(10);
+  middle->addLayout(fields);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(14, 14, 14, 10);
+  whole->addWidget(new QLabel(question));
+  whole->addLayout(middle);
+  whole->addWidget(buttons);
 }
 
 FfAnswers FfDialog::Answers() const {

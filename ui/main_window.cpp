@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -45,14 +46,14 @@ void ShowSelector(QComboBox* combo, const ProfileSelector& selector) {
   combo->setCurrentIndex(selector.selected);
 }
 
-// "MS Sans Serif" where the platform has it, its own default font elsewhere.
-QFont WindowFont(QFont font) {
+}  // namespace
+
+QFont WindowFont() {
+  QFont font = QApplication::font();
   if (QFontDatabase::families().contains("MS Sans Serif")) font.setFamily("MS Sans Serif");
   font.setPointSize(8);
   return font;
 }
-
-}  // namespace
 
 TForm1::TForm1(std::string command_line_file, char separator, QWidget* parent)
     : QMainWindow(parent),
@@ -63,7 +64,7 @@ TForm1::TForm1(std::string command_line_file, char separator, QWidget* parent)
       ff_confirmation_([this](const std::string& question) {
         return AskFfAnswers(this, question, state_.decimal_separator);
       }) {
-  setFont(WindowFont(font()));
+  setFont(WindowFont());
   setWindowTitle(QString::fromStdString(state_.caption));
   BuildToolBar();
   auto* central = new QWidget;

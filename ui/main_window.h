@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -25,6 +26,10 @@ class ImageView;
 class ProfileGrid;
 class ProfileTableModel;
 class QtReporter;
+
+// The window's font, for its dialogs too: "MS Sans Serif" at 8 points where
+// the platform has it, the platform's default family at 8 points elsewhere.
+QFont WindowFont();
 
 // The main window. Its handlers copy what the user changed into the state,
 // call the core's command and show the state again; nothing is computed here.

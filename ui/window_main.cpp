@@ -1,6 +1,7 @@
 // strevo-window: the desktop window. `strevo` runs it for no argument or one
 // file name; started without a display it says so in one line and ends.
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(StartUpMessages);
   QApplication application(argc, argv);
   qInstallMessageHandler(nullptr);
+  // Qt takes the user's locale for the C library too; files are written with
+  // ".", whatever it is. The cells' separator is asked of the locale apart.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setFont(strevo::WindowFont());
 
   const QStringList args = QApplication::arguments();
   const std::string file = args.size() == 2 ? args[1].toStdString() : std::string();
