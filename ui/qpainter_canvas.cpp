@@ -163,9 +163,9 @@ void QPainterCanvas::Blit(const QImage& sprite, int x0, int y0) {
   const int from_y = std::max(0, -y0), to_y = std::min(sprite.height(), image_->height() - y0);
   for (int sy = from_y; sy < to_y; ++sy) {
     const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(sy));
-    auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y0 + sy)) + x0;
+    auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y0 + sy));
     for (int sx = from_x; sx < to_x; ++sx) {
-      if (qAlpha(from[sx]) != 0) to[sx] = from[sx];
+      if (qAlpha(from[sx]) != 0) to[x0 + sx] = from[sx];
     }
   }
 }
