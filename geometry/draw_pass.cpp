@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "table/command_error.h"
 #include "geometry/edge_construction.h"
 #include "geometry/geometry_errors.h"
 #include "geometry/global_system.h"
@@ -10,6 +9,7 @@
 #include "geometry/outline_check.h"
 #include "geometry/point_removal.h"
 #include "geometry/profile_reading.h"
+#include "table/command_error.h"
 
 namespace strevo {
 
@@ -64,6 +64,21 @@ bool DrawProfiles(WindowState& state, Reporter& reporter, const std::vector<Outl
   bool completed = false;
   try {
     RunPass(state, sinks);
+    completed = true;
+  } catch (...) {
+    reporter.Inform(MessageForCurrentException());
+  }
+  return EndPass(sinks, completed, reporter) && completed;
+}
+
+bool ReplayDrawnPass(const DrawnPass& pass, Reporter& reporter,
+                     const std::vector<OutlineSink*>& sinks) {
+  bool completed = false;
+  try {
+    for (OutlineSink* sink : sinks) sink->BeginPass(pass.first_profile, pass.last_profile);
+    for (const ProfileOutline& outline : pass.outlines) {
+      for (OutlineSink* sink : sinks) sink->AddProfile(outline);
+    }
     completed = true;
   } catch (...) {
     reporter.Inform(MessageForCurrentException());
