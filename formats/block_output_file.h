@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formats/output_file.h"
 
@@ -16,7 +17,11 @@ class BlockOutputFile {
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
   BlockOutputFile() = default;
-  explicit BlockOutputFile(std::string path) : file_(std::move(path)) {}
+  // Room for a block and the profile's text that fills it, so that the
+  // pending text never grows by doubling.
+  explicit BlockOutputFile(std::string path) : file_(std::move(path)) {
+    pending_.reserve(kBlockSize + kBlockSize / 4);
+  }
 
   bool IsOpen() const { return file_.IsOpen(); }
   // The text not yet written; writers append to it and then call WriteFullBlock.
