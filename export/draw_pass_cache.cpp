@@ -6,20 +6,29 @@ namespace strevo {
 
 namespace {
 
-// Keeps a copy of every outline the pass hands out.
+// Keeps every outline the pass hands out; a pass it could not keep whole is
+// still drawn, only not kept.
 class RecordingSink final : public OutlineSink {
  public:
-  explicit RecordingSink(DrawnPass& pass) : pass_(pass) {}
+  explicit RecordingSink(SpilledOutlines& outlines) : outlines_(outlines) {}
   void BeginPass(int first_profile, int last_profile) override {
-    pass_.first_profile = first_profile;
-    pass_.last_profile = last_profile;
-    pass_.outlines.clear();
+    first_profile_ = first_profile;
+    last_profile_ = last_profile;
+    kept_ = outlines_.Start();
   }
-  void AddProfile(const ProfileOutline& outline) override { pass_.outlines.push_back(outline); }
+  void AddProfile(const ProfileOutline& outline) override {
+    if (kept_) kept_ = outlines_.Add(outline);
+  }
   void EndPass(bool) override {}
 
+  bool Kept() const { return kept_; }
+  int FirstProfile() const { return first_profile_; }
+  int LastProfile() const { return last_profile_; }
+
  private:
-  DrawnPass& pass_;
+  SpilledOutlines& outlines_;
+  int first_profile_ = 1, last_profile_ = 0;
+  bool kept_ = false;
 };
 
 }  // namespace
@@ -48,22 +57,29 @@ bool DrawPassCache::Holds(const WindowState& state) const {
 
 void DrawPassCache::Clear() {
   inputs_.reset();
-  pass_ = DrawnPass{};
+  outlines_.Clear();
 }
 
 bool DrawPassCache::Run(WindowState& state, Reporter& reporter,
                         const std::vector<OutlineSink*>& sinks) {
   DrawPassInputs inputs = DrawPassInputsOf(state);
-  if (inputs_ && *inputs_ == inputs) return ReplayDrawnPass(pass_, reporter, sinks);
+  if (inputs_ && *inputs_ == inputs) {
+    const auto load = [this](std::size_t index, ProfileOutline& outline) {
+      outlines_.Load(index, outline);
+    };
+    return ReplayDrawnPass(first_profile_, last_profile_, outlines_.Size(), load, reporter, sinks);
+  }
 
-  Clear();  // the old pass's memory goes before the new one is drawn
-  RecordingSink recorder(pass_);
+  Clear();
+  RecordingSink recorder(outlines_);
   std::vector<OutlineSink*> all = sinks;
   all.push_back(&recorder);
-  // The pass reads the state only; should it change anything, it is not kept.
   const bool completed = DrawProfiles(state, reporter, all);
-  if (completed && DrawPassInputsOf(state) == inputs) {
+  // The pass only reads the state; should it have changed anything, it is not kept.
+  if (completed && recorder.Kept() && DrawPassInputsOf(state) == inputs) {
     inputs_ = std::move(inputs);
+    first_profile_ = recorder.FirstProfile();
+    last_profile_ = recorder.LastProfile();
   } else {
     Clear();
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/spilled_outlines.h"
 #include "geometry/draw_pass.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
@@ -28,7 +29,8 @@ DrawPassInputs DrawPassInputsOf(const WindowState& state);
 
 // The last completed draw pass with the inputs it was drawn from. A pass on the
 // same inputs hands the kept outlines to its sinks instead of drawing again;
-// any other pass draws, and is kept when it completes.
+// any other pass draws, and is kept when it completes. The outlines' points
+// are kept in a temporary file, not in memory.
 class DrawPassCache {
  public:
   // DrawProfiles, served from the kept pass where the inputs match.
@@ -39,7 +41,8 @@ class DrawPassCache {
 
  private:
   std::optional<DrawPassInputs> inputs_;
-  DrawnPass pass_;
+  int first_profile_ = 1, last_profile_ = 0;
+  SpilledOutlines outlines_;
 };
 
 // The cache the export command draws through: one pass serves every export of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "geometry/profile_outline.h"
@@ -15,15 +17,14 @@ namespace strevo {
 // BeginPass: the sinks then see only EndPass(false) and keep what earlier passes left.
 bool DrawProfiles(WindowState& state, Reporter& reporter, const std::vector<OutlineSink*>& sinks);
 
-// A completed pass as its sinks saw it: the processed range and every outline.
-struct DrawnPass {
-  int first_profile = 1, last_profile = 0;
-  std::vector<ProfileOutline> outlines;
-};
+// Fills `outline` with the outline of the index-th profile of a kept pass.
+using OutlineLoader = std::function<void(std::size_t index, ProfileOutline& outline)>;
 
 // Hands a pass drawn before to the sinks as DrawProfiles handed it, without
-// reading the table again. Returns false when a sink failed (reported).
-bool ReplayDrawnPass(const DrawnPass& pass, Reporter& reporter,
+// reading the table: the range first ... last and its `count` outlines, which
+// `load` gives one at a time. Returns false when a failure (reported) ended it.
+bool ReplayDrawnPass(int first_profile, int last_profile, std::size_t count,
+                     const OutlineLoader& load, Reporter& reporter,
                      const std::vector<OutlineSink*>& sinks);
 
 }  // namespace strevo

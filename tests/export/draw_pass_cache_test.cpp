@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "export_test_support.h"
@@ -12,19 +13,30 @@
 namespace strevo {
 namespace {
 
-// Keeps the first suction point and the profile number of every outline.
+// What the writers read of an outline: its number, sides, kept ranges and edges.
+struct Summary {
+  int number, first_suction, last_pressure;
+  std::vector<TRealPoint> suction, pressure;
+  TRealPoint le_suction;
+  std::array<TRealPoint, 13> trailing_arc;
+  long double height;
+  bool operator==(const Summary&) const = default;
+};
+
 struct SummarySink final : OutlineSink {
   void BeginPass(int first, int last) override {
     range = {first, last};
     outlines.clear();
   }
   void AddProfile(const ProfileOutline& outline) override {
-    outlines.emplace_back(outline.profile_number, outline.le_suction.x);
+    outlines.push_back({outline.profile_number, outline.first_suction, outline.last_pressure,
+                        outline.suction, outline.pressure, outline.le_suction, outline.trailing_arc,
+                        outline.section_height});
   }
   void EndPass(bool completed) override { ended = completed; }
 
   std::pair<int, int> range;
-  std::vector<std::pair<int, long double>> outlines;
+  std::vector<Summary> outlines;
   bool ended = false;
 };
 
@@ -83,7 +95,8 @@ TEST_F(DrawPassCacheTest, DrawsAgainAfterAnEditAndKeepsNoFailedPass) {
   state_.gcs_x.text = "10";
   state_.global_system.checked = true;
   ASSERT_TRUE(Run());
-  EXPECT_NEAR(static_cast<double>(sink_.outlines[0].second - before[0].second), 10, 1e-9);
+  EXPECT_NEAR(static_cast<double>(sink_.outlines[0].le_suction.x - before[0].le_suction.x), 10,
+              1e-9);
 
   state_.table.SetCell(suction_x, 10, "abc");
   EXPECT_FALSE(Run());
