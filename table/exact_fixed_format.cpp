@@ -66,12 +66,37 @@ u128 RoundScaled(std::uint64_t significand, int exponent, int power) {
   return quotient;
 }
 
-// Writes the decimal digits of `value` ending just before `end`; returns the first.
-char* WriteDigitsBackwards(std::uint64_t value, char* end) {
-  do {
+// "00" "01" ... "99": two digits per division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the lowest `count` decimal digits of `value` ending just before `end`,
+// with leading zeros; returns the first digit and leaves the rest in `value`.
+char* WriteDigitsBackwards(std::uint64_t& value, int count, char* end) {
+  for (; count >= 2; count -= 2) {
+    const auto pair = static_cast<size_t>(value % 100) * 2;
+    value /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (count == 1) {
     *--end = static_cast<char>('0' + value % 10);
     value /= 10;
-  } while (value != 0);
+  }
+  return end;
+}
+
+// Writes all decimal digits of `value` (at least one) ending just before `end`.
+char* WriteDigitsBackwards(std::uint64_t value, char* end) {
+  while (value >= 100) end = WriteDigitsBackwards(value, 2, end);
+  if (value >= 10) return WriteDigitsBackwards(value, 2, end);
+  *--end = static_cast<char>('0' + value);
   return end;
 }
 
@@ -87,18 +112,13 @@ bool AppendExactFixed(std::string& out, long double value, int width, int decima
   // Sign, at most 20 integer digits, the point, at most 19 decimals.
   char text[48];
   char* const end = text + sizeof text;
-  const std::uint64_t unit = kPowersOfTen[static_cast<size_t>(decimals)];
-  const auto units = static_cast<std::uint64_t>(scaled);
+  auto units = static_cast<std::uint64_t>(scaled);
   char* first = end;
   if (decimals > 0) {
-    std::uint64_t fraction = units % unit;
-    for (int i = 0; i < decimals; ++i) {
-      *--first = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
+    first = WriteDigitsBackwards(units, decimals, first);
     *--first = '.';
   }
-  first = WriteDigitsBackwards(units / unit, first);
+  first = WriteDigitsBackwards(units, first);
   // printf writes the sign of every negative value, also where it rounds to zero.
   if (binary->negative) *--first = '-';
 
@@ -115,10 +135,11 @@ std::size_t FormatExactGeneral15(long double value, char (&buffer)[kGeneral15Buf
   const auto binary = Decompose(value);
   if (!binary || binary->significand == 0 || binary->exponent > 0) return 0;
 
-  // The decimal exponent X of the value rounded to 15 digits: first estimated
-  // from the binary one (log10(2) ~ 0.30103), then corrected by the rounded digits.
+  // The decimal exponent X of the value rounded to 15 digits: first
+  // floor(log2 * log10(2)) of the binary one (78913 / 2^18 ~ log10(2), the
+  // shift rounding down), which is X or X - 1, then corrected by the rounded digits.
   const int bits = 64 - __builtin_clzll(binary->significand);
-  int decimal_exponent = ((binary->exponent + bits - 1) * 30103) / 100000 - 1;
+  int decimal_exponent = ((binary->exponent + bits - 1) * 78913) >> 18;
   std::uint64_t digits = 0;
   for (int attempt = 0;; ++attempt) {
     const int power = kDigits - 1 - decimal_exponent;
@@ -137,7 +158,7 @@ std::size_t FormatExactGeneral15(long double value, char (&buffer)[kGeneral15Buf
   if (decimal_exponent < -4 || decimal_exponent >= kDigits) return 0;
 
   char all[kDigits];
-  WriteDigitsBackwards(digits, all + kDigits);
+  WriteDigitsBackwards(digits, kDigits, all + kDigits);
   int used = kDigits;
   while (used > 1 && all[used - 1] == '0') --used;  // "%g" drops trailing zeros
 
