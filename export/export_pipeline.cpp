@@ -10,6 +10,7 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
+#include "export/set_aside_move.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
 #include "table/command_error.h"
@@ -95,7 +96,7 @@ void PlaceUgPointFiles(const std::string& folder, const std::string& ug_folder,
   for (const int n : profiles) {
     for (const bool suction : {false, true}) {
       const std::string name = UgPointFileName(n, suction);
-      PlaceFile(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
+      MoveSettingAside(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
     }
   }
 }
