@@ -52,17 +52,14 @@ void IntermediateFileSink::BeginPass(int first_profile, int last_profile) {
 void IntermediateFileSink::AddProfile(const ProfileOutline& outline) {
   intact_ = false;
   CheckOutline(outline);
-  // Formatted straight into each file's pending block, written when it is full.
+  // Formatted straight into each file's pending text.
   const auto write = [&outline](BlockOutputFile& file, auto append) {
-    if (!file.IsOpen()) return;
-    append(file.Pending(), outline);
-    file.WriteFullBlock();
+    if (file.IsOpen()) append(file.Pending(), outline);
   };
   if (reverse_ != nullptr) {
     if (!reverse_file_.IsOpen()) {
       reverse_file_ = Open(kReverseTemp);
       reverse_->AppendOpening(reverse_file_.Pending(), first_profile_, last_profile_);
-      reverse_file_.WriteFullBlock();
     }
     write(reverse_file_,
           [this](std::string& out, const ProfileOutline& o) { reverse_->AppendSection(out, o); });
@@ -71,8 +68,19 @@ void IntermediateFileSink::AddProfile(const ProfileOutline& outline) {
   write(suction_, AppendSuctionSection);
   write(pressure_, AppendPressureSection);
   write(apdl_, AppendApdlBlock);
+  WriteFullBlock();
   if (files_.ug_points) WriteUgPointFiles(outline);
   intact_ = true;
+}
+
+void IntermediateFileSink::WriteFullBlock() {
+  const auto files = {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_};
+  size_t pending = 0;
+  for (BlockOutputFile* file : files) pending += file->Pending().size();
+  if (pending < BlockOutputFile::kBlockSize) return;
+  for (BlockOutputFile* file : files) {
+    if (file->IsOpen()) file->WritePending();
+  }
 }
 
 void IntermediateFileSink::WriteUgPointFiles(const ProfileOutline& outline) {

@@ -51,6 +51,9 @@ class IntermediateFileSink final : public OutlineSink {
  private:
   BlockOutputFile Open(const char* name) const;
   void WriteUgPointFiles(const ProfileOutline& outline);
+  // Writes the pending text of every file once all of it together makes a
+  // block: large writes, and one block of memory however many files are open.
+  void WriteFullBlock();
   void AbandonAll() noexcept;
 
   std::string folder_;

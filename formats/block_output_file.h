@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "formats/output_file.h"
@@ -10,29 +9,26 @@
 namespace strevo {
 
 // An OutputFile written in blocks of about 1 MiB: text is gathered in memory
-// and handed to the file when a block is full and at Close, so that long files
-// of short lines cost few system calls. Failures throw as OutputFile's do.
+// and handed to the file when its owner has a block and at Close, so that long
+// files of short lines cost few system calls. Failures throw as OutputFile's do.
 class BlockOutputFile {
  public:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
   BlockOutputFile() = default;
-  // Room for a block and the profile's text that fills it, so that the
-  // pending text never grows by doubling.
+  // Room for a block and the text that fills it, so that the pending text
+  // never grows by doubling (pages not written to take no memory).
   explicit BlockOutputFile(std::string path) : file_(std::move(path)) {
     pending_.reserve(kBlockSize + kBlockSize / 4);
   }
 
   bool IsOpen() const { return file_.IsOpen(); }
-  // The text not yet written; writers append to it and then call WriteFullBlock.
+  // The text not yet written: writers append to it, and the owner calls
+  // WritePending once it makes a block.
   std::string& Pending() { return pending_; }
-  // Writes the pending text once it has reached a block.
-  void WriteFullBlock() {
-    if (pending_.size() >= kBlockSize) WritePending();
-  }
-  void Write(std::string_view text) {
-    pending_ += text;
-    WriteFullBlock();
+  void WritePending() {
+    file_.Write(pending_);
+    pending_.clear();
   }
   // Writes what is pending and closes the file.
   void Close() {
@@ -46,11 +42,6 @@ class BlockOutputFile {
   }
 
  private:
-  void WritePending() {
-    file_.Write(pending_);
-    pending_.clear();
-  }
-
   OutputFile file_;
   std::string pending_;
 };

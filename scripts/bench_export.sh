@@ -9,7 +9,7 @@
 # memory per table cell and how the run grows from the smallest blade to the
 # largest (linear growth: the ratio of their sizes).
 #
-#   scripts/bench_export.sh                  # 200 sections, 160 and 1600 points per side
+#   scripts/bench_export.sh                  # 200 sections, 100 and 1000 points per side
 #   SECTIONS=50 POINTS="100 1000" REPEAT=1 scripts/bench_export.sh
 #
 # Each figure is the best of REPEAT runs (default 3); ratios are taken within one run.
@@ -55,7 +55,7 @@ require_ok() {
 printf '%-7s %9s %8s %7s %7s %9s %8s %9s %8s %7s %7s %9s\n' points lines "run s" "MiB" \
   "B/cell" "printf s" "fast s" "x printf" "x fast" "read s" "save s" "Mpoint/s"
 first_size="" first_time="" growth=""
-for points in ${POINTS:-160 1600}; do
+for points in ${POINTS:-100 1000}; do
   blade="$work/blade_$points.txt"
   out="$work/out_$points"
   mkdir -p "$out"
