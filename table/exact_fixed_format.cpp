@@ -82,8 +82,8 @@ char* WriteDigitsBackwards(std::uint64_t& value, int count, char* end) {
   for (; count >= 2; count -= 2) {
     const auto pair = static_cast<size_t>(value % 100) * 2;
     value /= 100;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[pair], 2);
   }
   if (count == 1) {
     *--end = static_cast<char>('0' + value % 10);
@@ -109,8 +109,8 @@ bool AppendExactFixed(std::string& out, long double value, int width, int decima
   const u128 scaled = RoundScaled(binary->significand, binary->exponent, decimals);
   if (scaled > UINT64_MAX) return false;
 
-  // Sign, at most 20 integer digits, the point, at most 19 decimals.
-  char text[48];
+  // Padding, sign, at most 20 integer digits, the point, at most 19 decimals.
+  char text[80];
   char* const end = text + sizeof text;
   auto units = static_cast<std::uint64_t>(scaled);
   char* first = end;
@@ -122,8 +122,17 @@ bool AppendExactFixed(std::string& out, long double value, int width, int decima
   // printf writes the sign of every negative value, also where it rounds to zero.
   if (binary->negative) *--first = '-';
 
+  // Pad in place where there is room, so that the text is appended at once.
   const auto length = static_cast<int>(end - first);
-  if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+  if (length < width) {
+    const int padding = width - length;
+    if (padding <= first - text) {
+      first -= padding;
+      std::memset(first, ' ', static_cast<size_t>(padding));
+    } else {
+      out.append(static_cast<size_t>(padding), ' ');
+    }
+  }
   out.append(first, end);
   return true;
 }
