@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "export/spill_file.h"
 #include "geometry/profile_outline.h"
 
 namespace strevo {
@@ -16,9 +17,6 @@ namespace strevo {
 class SpilledOutlines {
  public:
   SpilledOutlines() = default;
-  ~SpilledOutlines() { Clear(); }
-  SpilledOutlines(const SpilledOutlines&) = delete;
-  SpilledOutlines& operator=(const SpilledOutlines&) = delete;
 
   // Starts empty on a new temporary file; false when none can be made.
   bool Start();
@@ -37,8 +35,7 @@ class SpilledOutlines {
     off_t offset = 0;
   };
 
-  int fd_ = -1;
-  off_t end_ = 0;
+  SpillFile file_;
   std::vector<Entry> entries_;
   mutable std::vector<unsigned char> bytes_;  // one outline's side points, packed
 };
