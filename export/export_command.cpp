@@ -2,6 +2,7 @@
 
 #include "export/draw_pass_cache.h"
 #include "export/export_pipeline.h"
+#include "export/reverse_sections_cache.h"
 
 namespace strevo {
 
@@ -11,7 +12,8 @@ bool ExportProfiles(WindowState& state, Reporter& reporter) {
       state, reporter,
       [&cache](WindowState& s, Reporter& r, const std::vector<OutlineSink*>& sinks) {
         return cache.Run(s, r, sinks);
-      });
+      },
+      &ExportReverseSectionsCache());
 }
 
 }  // namespace strevo
