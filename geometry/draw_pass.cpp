@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "table/command_error.h"
 #include "geometry/edge_construction.h"
 #include "geometry/geometry_errors.h"
 #include "geometry/global_system.h"
@@ -9,7 +10,6 @@
 #include "geometry/outline_check.h"
 #include "geometry/point_removal.h"
 #include "geometry/profile_reading.h"
-#include "table/command_error.h"
 
 namespace strevo {
 
