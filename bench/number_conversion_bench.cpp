@@ -43,8 +43,10 @@ BENCHMARK(BM_ParseStrtold);
 void BM_ParseExact(benchmark::State& state) {
   const auto texts = FileTexts();
   size_t i = 0;
+  long double value = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(strevo::ExactDecimalParse(texts[i++ % texts.size()], '.'));
+    benchmark::DoNotOptimize(strevo::ExactDecimalParse(texts[i++ % texts.size()], '.', value));
+    benchmark::DoNotOptimize(value);
   }
 }
 BENCHMARK(BM_ParseExact);

@@ -14,10 +14,10 @@
 namespace {
 
 void CompareParse(const std::string& text) {
-  const auto fast = strevo::ExactDecimalParse(text, '.');
-  if (!fast) return;
+  long double fast = 0;
+  if (!strevo::ExactDecimalParse(text, '.', fast)) return;
   const long double plain = std::strtold(text.c_str(), nullptr);
-  if (std::memcmp(&*fast, &plain, 10) != 0) std::abort();
+  if (std::memcmp(&fast, &plain, 10) != 0) std::abort();
 }
 
 void CompareFormats(long double value, int decimals) {

@@ -69,9 +69,8 @@ std::optional<long double> Convert(const std::string& normalised) {
 }  // namespace
 
 std::optional<long double> CellToNumber(std::string_view text, char separator) {
-  if (DefaultFloatEnvironment()) {
-    if (const auto value = ExactDecimalParse(text, separator)) return value;
-  }
+  long double value = 0;
+  if (DefaultFloatEnvironment() && ExactDecimalParse(text, separator, value)) return value;
   const auto normalised = NormaliseNumber(text, separator);
   if (!normalised) return std::nullopt;
   return Convert(*normalised);

@@ -34,7 +34,7 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::optional<long double> ExactDecimalParse(std::string_view text, char point) {
+bool ExactDecimalParse(std::string_view text, char point, long double& value) {
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end && IsBlank(*p)) ++p;
@@ -51,7 +51,7 @@ std::optional<long double> ExactDecimalParse(std::string_view text, char point) 
     if (IsDigit(c)) {
       ++digits;
       if (mantissa != 0 || c != '0') {
-        if (++significant > kMaxDigits) return std::nullopt;
+        if (++significant > kMaxDigits) return false;
       }
       mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
       if (seen_point) --scale;
@@ -61,7 +61,7 @@ std::optional<long double> ExactDecimalParse(std::string_view text, char point) 
       break;
     }
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return false;
 
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
@@ -69,21 +69,22 @@ std::optional<long double> ExactDecimalParse(std::string_view text, char point) 
     if (p < end && (*p == '+' || *p == '-')) negative_exponent = *p++ == '-';
     int exponent = 0, exponent_digits = 0;
     for (; p < end && IsDigit(*p); ++p, ++exponent_digits) {
-      if (exponent > 1000) return std::nullopt;  // far outside the fast range
+      if (exponent > 1000) return false;  // far outside the fast range
       exponent = exponent * 10 + (*p - '0');
     }
-    if (exponent_digits == 0) return std::nullopt;
+    if (exponent_digits == 0) return false;
     scale += negative_exponent ? -exponent : exponent;
   }
-  if (p != end) return std::nullopt;
-  if (scale > kMaxScale || scale < -kMaxScale) return std::nullopt;
+  if (p != end) return false;
+  if (scale > kMaxScale || scale < -kMaxScale) return false;
 
   // Both operands are exact, so the one rounding of the product or quotient
   // is the correctly rounded value strtold returns.
   const auto m = static_cast<long double>(mantissa);
-  const long double value = scale >= 0 ? m * kPowersOfTen[static_cast<size_t>(scale)]
-                                       : m / kPowersOfTen[static_cast<size_t>(-scale)];
-  return negative ? -value : value;
+  const long double magnitude = scale >= 0 ? m * kPowersOfTen[static_cast<size_t>(scale)]
+                                           : m / kPowersOfTen[static_cast<size_t>(-scale)];
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace strevo

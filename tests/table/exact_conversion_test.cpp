@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -40,6 +41,12 @@ class ExactConversion : public ::testing::Test {
 locale_t ExactConversion::c_locale_;
 locale_t ExactConversion::previous_;
 
+std::optional<long double> FastParse(const std::string& text, char point) {
+  long double value = 0;
+  if (!ExactDecimalParse(text, point, value)) return std::nullopt;
+  return value;
+}
+
 bool SameBits(long double a, long double b) {
   return std::memcmp(&a, &b, 10) == 0;
 }
@@ -52,7 +59,7 @@ long double Strtold(const std::string& text) {
 // against strtold. Returns whether the fast path took the text.
 bool ExpectParsesAsStrtold(const std::string& text) {
   const long double expected = Strtold(text);
-  const auto fast = ExactDecimalParse(text, '.');
+  const auto fast = FastParse(text, '.');
   if (fast) {
     EXPECT_TRUE(SameBits(*fast, expected)) << text;
   }
@@ -104,11 +111,11 @@ TEST_F(ExactConversion, EveryThreeDecimalValueOfADenseRange) {
   for (long long units = -2000000; units <= 2000000; ++units) {
     const std::string text = ThreeDecimalText(units);
     const long double expected = Strtold(text);
-    const auto parsed = ExactDecimalParse(text, '.');
+    const auto parsed = FastParse(text, '.');
     ASSERT_TRUE(parsed && SameBits(*parsed, expected)) << text;
     std::string comma = text;
     comma[comma.find('.')] = ',';
-    const auto with_comma = ExactDecimalParse(comma, ',');
+    const auto with_comma = FastParse(comma, ',');
     ASSERT_TRUE(with_comma && SameBits(*with_comma, expected)) << comma;
     if (units % 7 == 0) {
       ExpectFixedAsPrintf(expected, 10, 3);
