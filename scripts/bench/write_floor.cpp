@@ -29,7 +29,8 @@ long double ReadNumbers(const char* path, bool fast) {
     while (i < text.size() && std::strchr(" \t\r\n", text[i]) == nullptr) ++i;
     if (start == i) break;
     if (fast) {
-      if (const auto value = strevo::ParseFileNumber({text.data() + start, i - start})) sum += *value;
+      if (const auto value = strevo::ParseFileNumber({text.data() + start, i - start}))
+        sum += *value;
     } else {
       const std::string word = text.substr(start, i - start);
       sum += std::strtold(word.c_str(), nullptr);
