@@ -67,7 +67,11 @@ bool DrawPassCache::Run(WindowState& state, Reporter& reporter,
     const auto load = [this](std::size_t index, ProfileOutline& outline) {
       outlines_.Load(index, outline);
     };
-    return ReplayDrawnPass(first_profile_, last_profile_, outlines_.Size(), load, reporter, sinks);
+    const bool replayed =
+        ReplayDrawnPass(first_profile_, last_profile_, outlines_.Size(), load, reporter, sinks);
+    // A pass that could not be handed out whole is drawn afresh next time.
+    if (!replayed) Clear();
+    return replayed;
   }
 
   Clear();
