@@ -29,17 +29,23 @@ g++ -std=c++20 -O2 -I. -o "$work/write_floor" scripts/bench/write_floor.cpp tabl
   table/float_environment.cpp
 g++ -std=c++20 -O2 -o "$work/measure" scripts/bench/measure.cpp
 
-# Best wall time and its peak memory over $repeat runs of a command whose
-# output goes to the file given first: "seconds MiB".
+# Over $repeat runs of a command whose output goes to the file given first:
+# the best wall time, the peak memory of that run and the best processor time,
+# "seconds MiB cpu-seconds". On a shared machine the processor time is the
+# steadier figure.
 best_of() {
-  local best="" line
+  local best="" best_cpu="" line
   for ((i = 0; i < repeat; i++)); do
     line=$("$work/measure" "$@") || true
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
+    read -r wall mib cpu <<<"$line"
+    if [[ -z $best ]] || awk -v a="$wall" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best="$wall $mib"
+    fi
+    if [[ -z $best_cpu ]] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
+      best_cpu=$cpu
     fi
   done
-  echo "$best"
+  echo "$best $best_cpu"
 }
 
 lines_in() { cat "$@" | wc -l; }
@@ -52,8 +58,10 @@ require_ok() {
   fi
 }
 
-printf '%-7s %9s %8s %7s %7s %9s %8s %9s %8s %7s %7s %9s\n' points lines "run s" "MiB" \
-  "B/cell" "printf s" "fast s" "x printf" "x fast" "read s" "save s" "Mpoint/s"
+# Ratios to the floors by wall time, and by processor time ("cpu").
+printf '%-7s %9s %7s %6s %7s %9s %7s %9s %7s %9s %9s %7s %7s %9s\n' points lines "run s" "MiB" \
+  "B/cell" "printf s" "fast s" "x printf" "x fast" "cpu x prt" "cpu x fst" "read s" "save s" \
+  "Mpoint/s"
 first_size="" first_time="" growth=""
 for points in ${POINTS:-100 1000}; do
   blade="$work/blade_$points.txt"
@@ -75,17 +83,18 @@ for points in ${POINTS:-100 1000}; do
   total=$(($(lines_in "$out/blade.curve" "$out/blade.geomturbo" "$out/blade.dat") + 3 * ug))
   printf_floor=$(best_of /dev/null "$work/write_floor" printf "$blade" "$total" "$work/floor.txt")
   fast_floor=$(best_of /dev/null "$work/write_floor" fast "$blade" "$total" "$work/floor.txt")
-  read -r run_s run_mib <<<"$run"
-  read -r printf_s _ <<<"$printf_floor"
-  read -r fast_s _ <<<"$fast_floor"
+  read -r run_s run_mib run_cpu <<<"$run"
+  read -r printf_s _ printf_cpu <<<"$printf_floor"
+  read -r fast_s _ fast_cpu <<<"$fast_floor"
   read -r read_s _ <<<"$read_only"
   read -r save_run_s _ <<<"$with_save"
   awk -v p="$points" -v n="$total" -v rs="$run_s" -v rm="$run_mib" -v ps="$printf_s" \
-    -v fs="$fast_s" -v rd="$read_s" -v sv="$save_run_s" -v sections="$sections" 'BEGIN {
+    -v fs="$fast_s" -v rc="$run_cpu" -v pc="$printf_cpu" -v fc="$fast_cpu" -v rd="$read_s" \
+    -v sv="$save_run_s" -v sections="$sections" 'BEGIN {
       cells = sections * 4 * p; input_points = sections * 2 * p
-      printf "%-7s %9d %8.3f %7.1f %7.1f %9.3f %8.3f %9.2f %8.2f %7.3f %7.3f %9.2f\n",
-             p, n, rs, rm, rm * 1048576 / cells, ps, fs, rs / ps, rs / fs, rd, sv - rd,
-             input_points / rs / 1e6 }'
+      printf "%-7s %9d %7.3f %6.1f %7.1f %9.3f %7.3f %9.2f %7.2f %9.2f %9.2f %7.3f %7.3f %9.2f\n",
+             p, n, rs, rm, rm * 1048576 / cells, ps, fs, rs / ps, rs / fs, rc / pc, rc / fc, rd,
+             sv - rd, input_points / rs / 1e6 }'
   if [[ -z $first_size ]]; then
     first_size=$points first_time=$run_s
   else
