@@ -8,11 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "fuzz/exact_conversion_check.h"
 #include "table/cell_number.h"
 #include "table/exact_decimal_parse.h"
 #include "table/exact_fixed_format.h"
@@ -273,6 +277,20 @@ TEST_F(ExactConversion, General15OfRandomValuesCarriesAndRangeEnds) {
   char buffer[kGeneral15BufferSize];
   for (const long double value : {0.0L, -0.0L, 1e-5L, 1e15L, HUGE_VALL, LDBL_MIN}) {
     EXPECT_EQ(FormatExactGeneral15(value, buffer), 0u) << value;  // left to the library
+  }
+}
+
+// Inputs on which the fuzz target once found a difference.
+TEST_F(ExactConversion, FuzzFindingsAgree) {
+  const auto folder =
+      std::filesystem::path(STREVO_FIXTURES) / "fuzz_regressions" / "exact_conversion";
+  if (!std::filesystem::exists(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(
+        FastConversionsAgree(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+        << entry.path();
   }
 }
 
