@@ -9,6 +9,8 @@
 
 namespace strevo {
 
+class ReverseSectionsCache;
+
 // What the export writes, chosen by the save dialog's filter index alone.
 enum class ExportKind { kTurboGrid, kGeomTurbo, kReverse, kApdl };
 
@@ -25,7 +27,9 @@ using DrawPass =
 // pass into the intermediate files and puts the chosen file (and the UG point
 // files while that option is on) in place. A failed pass, reported by the pass
 // itself, leaves every output file as it was. Returns false on any failure,
-// which is reported once.
-bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass);
+// which is reported once. With `reverse_cache` the reverse-engineering text is
+// computed through it, which is sound only for passes that draw the state's table.
+bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass,
+                            ReverseSectionsCache* reverse_cache = nullptr);
 
 }  // namespace strevo
