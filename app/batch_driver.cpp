@@ -10,6 +10,7 @@
 #include "formats/native_commands.h"
 #include "formats/ug_session_file.h"
 #include "formats/viro_file.h"
+#include "report/section_report_command.h"
 
 namespace strevo {
 
@@ -128,6 +129,9 @@ class Pipeline {
       return pick(kGeomTurbo, "Numeca geomturbo-file");
     }
     if (name.find(".dat") != std::string::npos) return pick(kApdl, "ADPL dat-file");
+    if (name.find(".csv") != std::string::npos) {
+      return Step{head + "section report. Saving...", &commands_.export_report};
+    }
     if (name.find("_rvs") != std::string::npos) {
       return pick(kReverse, "Reverse-engineering text-file");
     }
@@ -151,6 +155,7 @@ BatchCommands CoreBatchCommands() {
   commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = ExportProfiles;
+  commands.export_report = ExportSectionReport;
   return commands;
 }
 

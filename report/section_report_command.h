@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "export/export_pipeline.h"
+#include "geometry/profile_outline.h"
+#include "report/section_figures.h"
+#include "table/reporter.h"
+#include "table/window_state.h"
+
+namespace strevo {
+
+// Computes the report's figures of every profile the draw pass completes.
+class SectionReportSink final : public OutlineSink {
+ public:
+  void BeginPass(int first_profile, int last_profile) override;
+  void AddProfile(const ProfileOutline& outline) override;
+  void EndPass(bool completed) override { completed_ = completed; }
+
+  const std::vector<SectionFigures>& Rows() const { return rows_; }
+  bool Completed() const { return completed_; }
+
+ private:
+  std::vector<SectionFigures> rows_;
+  bool completed_ = false;
+};
+
+// The section report (a save name with ".csv"): runs the export's pass over
+// all profiles and writes one CSV row of figures per profile to the save
+// dialog's file name. A failure is reported once and leaves an existing file
+// untouched. Returns false when nothing was written.
+bool ExportSectionReport(WindowState& state, Reporter& reporter);
+bool ExportSectionReportWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass);
+
+}  // namespace strevo
