@@ -45,6 +45,8 @@ ArcPiece ArcThrough(const TRealPoint& centre, long double radius, const TRealPoi
   const long double start = PolarAngle(centre, from);
   const long double forward = CounterClockwiseFrom(start, PolarAngle(centre, to));
   const long double to_via = CounterClockwiseFrom(start, PolarAngle(centre, via));
+  // Coinciding ends leave no arc between them, as the edge construction has it.
+  if (forward == 0) return {centre, radius, start, 0};
   const long double sweep = to_via < forward ? forward : forward - kTwoPi;
   return {centre, radius, start, sweep};
 }

@@ -59,7 +59,7 @@ ProfileOutline ArcSidedOutline(const ArcSides& a) {
   return o;
 }
 
-ProfileOutline LensOutline(int profile_number) {
+ProfileOutline LensOutline(int profile_number, int points) {
   const long double rho = 50, d = 45, r = 1;
   const long double xe = std::sqrt((rho - r) * (rho - r) - d * d);
   // Seen from an arc's centre, the edge centres lie at ±atan(xe / d) off its axis.
@@ -67,6 +67,7 @@ ProfileOutline LensOutline(int profile_number) {
   const long double up = std::acos(-1.0L) / 2;
   ArcSides a;
   a.profile_number = profile_number;
+  a.points = points;
   a.suction_centre = {0, -d};
   a.pressure_centre = {0, d};
   a.suction_radius = a.pressure_radius = rho;

@@ -24,7 +24,7 @@ struct ArcSides {
   long double suction_from = 0, suction_to = 0, pressure_from = 0, pressure_to = 0;
   TRealPoint leading_centre, trailing_centre;
   long double leading_radius = 0, trailing_radius = 0;
-  int points = 60;
+  int points = 600;
   int profile_number = 1;
 };
 ProfileOutline ArcSidedOutline(const ArcSides& sides);
@@ -32,7 +32,7 @@ ProfileOutline ArcSidedOutline(const ArcSides& sides);
 // A symmetric lens of two circular arcs of radius 50 whose centres lie 45 mm
 // either side of the x axis (thickness 10), with edge circles of radius 1 on
 // the x axis touching both arcs.
-ProfileOutline LensOutline(int profile_number = 1);
+ProfileOutline LensOutline(int profile_number = 1, int points = 600);
 
 // The closed section as a polygon of `per_piece` points per piece and `per_arc` per arc.
 std::vector<TRealPoint> DenseLoop(const ClosedSection& section, int per_piece, int per_arc = 4000);
