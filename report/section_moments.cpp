@@ -77,7 +77,9 @@ long double AdaptiveLength(const CubicPolynomial& piece, long double a, long dou
                            long double whole, int depth) {
   const long double mid = (a + b) / 2;
   const long double left = GaussLength(piece, a, mid), right = GaussLength(piece, mid, b);
-  if (depth >= 40 || std::fabs(left + right - whole) <= 1e-10L * (left + right)) {
+  // A value that is not finite ends the halving (the figures are rejected later).
+  if (depth >= 30 || !std::isfinite(left + right) ||
+      std::fabs(left + right - whole) <= 1e-10L * (left + right)) {
     return left + right;
   }
   return AdaptiveLength(piece, a, mid, left, depth + 1) +
