@@ -26,7 +26,7 @@ TRealPoint PointOn(const std::vector<CubicPiece>& side, long double s, TRealPoin
   return CubicPoint(piece, t);
 }
 
-// The touching point of a circle tangent at q with inward unit normal n.
+// A circle tangent to the suction side at q, its centre on the inward unit normal n.
 struct Touch {
   TRealPoint q, n;
   // Radius of the circle tangent at q through f: it contains f exactly when its
