@@ -4,11 +4,32 @@
 
 namespace strevo {
 
-const char* const kSectionReportHeader =
-    "profile,h_mm,chord_mm,stagger_deg,inlet_angle_deg,outlet_angle_deg,camber_deg,"
-    "max_thickness_mm,max_thickness_position,le_radius_mm,te_radius_mm,area_mm2,centroid_x_mm,"
-    "centroid_y_mm,ixx_mm4,iyy_mm4,ixy_mm4,principal_angle_deg,perimeter_mm,closure_kink_deg,"
-    "wrong_curvature_points,kept_suction,kept_pressure";
+const std::vector<std::string>& SectionReportColumns() {
+  static const std::vector<std::string> columns = {"profile",
+                                                   "h_mm",
+                                                   "chord_mm",
+                                                   "stagger_deg",
+                                                   "inlet_angle_deg",
+                                                   "outlet_angle_deg",
+                                                   "camber_deg",
+                                                   "max_thickness_mm",
+                                                   "max_thickness_position",
+                                                   "le_radius_mm",
+                                                   "te_radius_mm",
+                                                   "area_mm2",
+                                                   "centroid_x_mm",
+                                                   "centroid_y_mm",
+                                                   "ixx_mm4",
+                                                   "iyy_mm4",
+                                                   "ixy_mm4",
+                                                   "principal_angle_deg",
+                                                   "perimeter_mm",
+                                                   "closure_kink_deg",
+                                                   "wrong_curvature_points",
+                                                   "kept_suction",
+                                                   "kept_pressure"};
+  return columns;
+}
 
 std::string ReportNumber(long double value) {
   // A negative zero reads as a sign error; write it as 0.
@@ -19,36 +40,36 @@ std::string ReportNumber(long double value) {
   return std::string(text, result.ptr);
 }
 
-std::string FormatSectionReport(const std::vector<SectionFigures>& rows) {
-  std::string out = kSectionReportHeader;
-  out += '\n';
-  for (const SectionFigures& f : rows) {
-    const long double reals[] = {f.h,
-                                 f.chord,
-                                 f.stagger,
-                                 f.inlet_angle,
-                                 f.outlet_angle,
-                                 f.camber,
-                                 f.max_thickness,
-                                 f.max_thickness_position,
-                                 f.le_radius,
-                                 f.te_radius,
-                                 f.area,
-                                 f.centroid.x,
-                                 f.centroid.y,
-                                 f.ixx,
-                                 f.iyy,
-                                 f.ixy,
-                                 f.principal_angle,
-                                 f.perimeter,
-                                 f.closure_kink};
-    out += std::to_string(f.profile);
-    for (const long double v : reals) out += ',' + ReportNumber(v);
-    for (const int n : {f.wrong_curvature_points, f.kept_suction, f.kept_pressure}) {
-      out += ',' + std::to_string(n);
-    }
-    out += '\n';
+std::vector<std::string> SectionReportCells(const SectionFigures& f) {
+  std::vector<std::string> cells = {std::to_string(f.profile)};
+  for (const long double v :
+       {f.h, f.chord, f.stagger, f.inlet_angle, f.outlet_angle, f.camber, f.max_thickness,
+        f.max_thickness_position, f.le_radius, f.te_radius, f.area, f.centroid.x, f.centroid.y,
+        f.ixx, f.iyy, f.ixy, f.principal_angle, f.perimeter, f.closure_kink}) {
+    cells.push_back(ReportNumber(v));
   }
+  for (const int n : {f.wrong_curvature_points, f.kept_suction, f.kept_pressure}) {
+    cells.push_back(std::to_string(n));
+  }
+  return cells;
+}
+
+namespace {
+
+void AppendLine(std::string& out, const std::vector<std::string>& cells) {
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (k > 0) out += ',';
+    out += cells[k];
+  }
+  out += '\n';
+}
+
+}  // namespace
+
+std::string FormatSectionReport(const std::vector<SectionFigures>& rows) {
+  std::string out;
+  AppendLine(out, SectionReportColumns());
+  for (const SectionFigures& f : rows) AppendLine(out, SectionReportCells(f));
   return out;
 }
 

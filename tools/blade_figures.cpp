@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "report/report_csv.h"
+
 namespace strevo::tools {
 
 namespace {
@@ -157,10 +159,13 @@ AnalyticFigures ComputeAnalyticFigures(const SectionShape& shape, int profile) {
 }
 
 std::string FormatAnalyticFigures(const std::vector<AnalyticFigures>& sections) {
-  std::string out =
-      "profile,h_mm,chord_mm,stagger_deg,inlet_angle_deg,outlet_angle_deg,camber_deg,"
-      "max_thickness_mm,max_thickness_position,le_radius_mm,te_radius_mm,area_mm2,"
-      "centroid_x_mm,centroid_y_mm,ixx_mm4,iyy_mm4,ixy_mm4,principal_angle_deg,perimeter_mm\n";
+  // The report's columns up to the perimeter, the last one the shape defines.
+  const std::vector<std::string>& columns = SectionReportColumns();
+  std::string out = columns[0];
+  for (std::size_t k = 1; k < columns.size() && columns[k - 1] != "perimeter_mm"; ++k) {
+    out += ',' + columns[k];
+  }
+  out += '\n';
   for (const AnalyticFigures& f : sections) {
     out += std::to_string(f.profile);
     for (const long double v :

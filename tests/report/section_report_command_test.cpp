@@ -44,7 +44,11 @@ TEST_F(ReportCommand, WritesHeaderAndOneRowPerProfile) {
   const std::string text = ReadFile(target);
   EXPECT_EQ(text, FormatSectionReport({ComputeSectionFigures(pass.blade[0]),
                                        ComputeSectionFigures(pass.blade[1])}));
-  EXPECT_EQ(text.substr(0, text.find('\n')), kSectionReportHeader);
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "profile,h_mm,chord_mm,stagger_deg,inlet_angle_deg,outlet_angle_deg,camber_deg,"
+            "max_thickness_mm,max_thickness_position,le_radius_mm,te_radius_mm,area_mm2,"
+            "centroid_x_mm,centroid_y_mm,ixx_mm4,iyy_mm4,ixy_mm4,principal_angle_deg,perimeter_mm,"
+            "closure_kink_deg,wrong_curvature_points,kept_suction,kept_pressure");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
   EXPECT_EQ(text.find('\r'), std::string::npos);
   EXPECT_EQ(text.substr(text.find('\n') + 1, 2), "1,");
