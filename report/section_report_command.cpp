@@ -19,6 +19,19 @@ void SectionReportSink::AddProfile(const ProfileOutline& outline) {
   rows_.push_back(ComputeSectionFigures(outline));
 }
 
+bool ComputeSectionReport(const std::vector<ProfileOutline>& outlines, Reporter& reporter,
+                          std::vector<SectionFigures>& rows) {
+  rows.clear();
+  return RunCommand(reporter, [&] {
+    std::vector<SectionFigures> computed;
+    for (const ProfileOutline& outline : outlines) {
+      computed.push_back(ComputeSectionFigures(outline));
+    }
+    rows = std::move(computed);
+    return true;
+  });
+}
+
 bool ExportSectionReportWithPass(WindowState& state, Reporter& reporter,
                                  const DrawPass& draw_pass) {
   PrepareExportPass(state);

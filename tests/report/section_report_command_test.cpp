@@ -83,6 +83,29 @@ TEST_F(ReportCommand, FailureLeavesTheExistingReport) {
   }
 }
 
+// The window's report of its last draw: the kept outlines' figures, or one
+// message naming the profile that cannot be described.
+TEST(KeptOutlinesReport, RowsOrOneMessage) {
+  KeptOutlines kept;
+  kept.BeginPass(1, 2);
+  kept.AddProfile(testing::LensOutline(1, 40));
+  kept.AddProfile(testing::LensOutline(2, 40));
+  kept.EndPass(true);
+  RecordingReporter reporter;
+  std::vector<SectionFigures> rows;
+  ASSERT_TRUE(ComputeSectionReport(kept.Outlines(), reporter, rows));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].profile, 2);
+
+  std::vector<ProfileOutline> outlines = kept.Outlines();
+  outlines[1].trailing_centre = outlines[1].leading_centre;
+  EXPECT_FALSE(ComputeSectionReport(outlines, reporter, rows));
+  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(reporter.messages,
+            std::vector<std::string>{
+                "Profile 2: no section report: the leading and trailing edge centres coincide."});
+}
+
 TEST(ReportNumber, TwelveSignificantDigitsWithAPoint) {
   const struct {
     long double value;
