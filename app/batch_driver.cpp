@@ -5,11 +5,7 @@
 
 #include "app/console_reporter.h"
 #include "app/console_text.h"
-#include "app/open_command.h"
-#include "export/export_command.h"
-#include "formats/native_commands.h"
-#include "formats/ug_session_file.h"
-#include "formats/viro_file.h"
+#include "app/window_commands.h"
 #include "report/section_report_command.h"
 
 namespace strevo {
@@ -150,11 +146,11 @@ class Pipeline {
 
 BatchCommands CoreBatchCommands() {
   BatchCommands commands;
-  commands.open_profile = OpenProfileFile;
-  commands.open_viro = OpenViroFile;
-  commands.read_ug_session = ReadUgSessionFile;
-  commands.save_profile = SaveProfileFile;
-  commands.export_profiles = ExportProfiles;
+  commands.open_profile = OpenCommand;
+  commands.open_viro = OpenViroCommand;
+  commands.read_ug_session = UgSessionCommand;
+  commands.save_profile = SaveCommand;
+  commands.export_profiles = ExportCommand;
   commands.export_report = ExportSectionReport;
   return commands;
 }

@@ -1,10 +1,13 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/batch_driver.h"
 #include "app/option_parser.h"
+#include "formats/sibling_program.h"
 #include "table/cell_number.h"
 #include "table/window_state.h"
 
@@ -23,8 +26,11 @@ int main(int argc, char** argv) {
     if (arg.empty()) arg.push_back(' ');  // an empty word is no option and no file
   }
   if (IsGuiMode(args)) {
-    std::cerr << "Strevo: the window is not available in this build yet; "
-                 "run \"strevo -h\" for batch mode.\n";
+    // The window is a program of its own, so that batch runs never load Qt.
+    const std::string window = strevo::SiblingProgramPath("strevo-window");
+    strevo::ExecProgram(window, std::vector<std::string>(argv + 1, argv + argc));
+    std::cerr << "Strevo: cannot start the window program \"" << window
+              << "\": " << std::strerror(errno) << "\n";
     return 1;
   }
   // A file-size limit makes a write fail with an error we report, not kill us.

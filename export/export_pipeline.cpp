@@ -10,11 +10,12 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
+#include "export/reverse_sections_formatter.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
 #include "table/command_error.h"
+#include "table/window_rules.h"
 #include "formats/staged_file.h"
-#include "reverse/reverse_file_sections.h"
 
 namespace strevo {
 
@@ -23,29 +24,10 @@ namespace {
 const Message kPassIncomplete{"Построение профилей не было завершено",
                               "The profiles were not built completely"};
 
-// The reverse-engineering file's text, computed profile by profile in the pass.
-class ReverseSectionsFormatter final : public ReverseFileFormatter {
- public:
-  ReverseSectionsFormatter(WindowState& state, Reporter& reporter) : sections_(state, reporter) {}
-  void AppendOpening(std::string& out, int first_profile, int last_profile) override {
-    sections_.AppendOpening(out, first_profile, last_profile);
-  }
-  void AppendSection(std::string& out, const ProfileOutline& outline) override {
-    sections_.AppendSection(out, outline);
-  }
-
- private:
-  ReverseFileSections sections_;
-};
-
 // Ticking "ГСК:" also enables the coordinate-system fields and the inversions.
 void SwitchGlobalSystemOn(WindowState& state) {
   state.global_system.checked = true;
-  for (EditField* field : {&state.gcs_angle, &state.gcs_x, &state.gcs_y, &state.gcs_z}) {
-    field->enabled = true;
-  }
-  state.invert_x.enabled = true;
-  state.invert_y.enabled = true;
+  ApplyOptionRule(state, OptionBox::kGlobalSystem);
 }
 
 // Only the files the chosen kind consumes: the folder is private, so nobody

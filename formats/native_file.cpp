@@ -200,7 +200,7 @@ void ApplyNativeFile(WindowState& state, NativeFileContent content) {
   state.gcs_x.text = std::move(content.gcs_x);
   state.gcs_y.text = std::move(content.gcs_y);
   state.gcs_z.text = std::move(content.gcs_z);
-  state.table = std::move(content.table);
+  ReplaceTable(state, std::move(content.table));
 }
 
 namespace {

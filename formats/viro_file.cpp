@@ -135,7 +135,7 @@ ViroFileContent ParseViroFile(const TextFile& file, char separator) {
 void ApplyViroFile(WindowState& state, ViroFileContent content) {
   SetViroLayout(state, true, /*force_rule=*/true);
   state.selector.SetUp(content.profile_count);
-  state.table = std::move(content.table);
+  ReplaceTable(state, std::move(content.table));
 }
 
 Message ViroQuestion(const std::string& title) {

@@ -7,6 +7,7 @@
 #include "reverse/reverse_file_format.h"
 #include "table/cell_number.h"
 #include "table/table_layout.h"
+#include "table/window_rules.h"
 
 namespace strevo {
 
@@ -133,13 +134,10 @@ ReverseFileContent ReadReverseFile(const TextFile& file, char separator) {
 void ApplyReverseFile(WindowState& state, ReverseFileContent content) {
   // The option goes off, and with it the options that depend on it.
   state.reverse_engineering.checked = false;
-  state.mean_line_spline.enabled = false;
-  state.cubic_spline.enabled = false;
-  state.tangent_spline.enabled = false;
-  state.share.enabled = false;
+  ApplyOptionRule(state, OptionBox::kReverseEngineering);
   SetViroLayout(state, true);
   state.selector.SetUp(content.profile_count);
-  state.table = std::move(content.table);
+  ReplaceTable(state, std::move(content.table));
   if (content.gcs_angle) state.gcs_angle.text = *content.gcs_angle;
   if (content.gcs_x) state.gcs_x.text = *content.gcs_x;
   if (content.gcs_y) state.gcs_y.text = *content.gcs_y;

@@ -2,14 +2,14 @@
 
 namespace strevo {
 
-namespace {
-
 std::string ProfileTitle(int i) {
   return std::to_string(i) + "-й проф.";
 }
 std::string CountTitle(int n) {
   return "Всего: " + std::to_string(n);
 }
+
+namespace {
 
 void ResizeAndClear(ProfileTable& table, int column_count) {
   table.SetColumnCount(column_count);

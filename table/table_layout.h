@@ -12,6 +12,10 @@ enum class TableLayout { SharedX, Viro };
 // Rows 1 to 7 of a profile's parameter column.
 enum ParameterRow { kRowH = 1, kRowR, kRowXR, kRowYR, kRowr, kRowXr, kRowYr };
 
+// Title cells: "2-й проф." over a profile's first column, "Всего: 2" in cell (1, 0).
+std::string ProfileTitle(int profile);
+std::string CountTitle(int profile_count);
+
 // Column that holds profile i's seven parameters (i from 1).
 int ParameterColumn(TableLayout layout, int profile);
 

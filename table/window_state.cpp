@@ -23,6 +23,13 @@ void SetViroLayout(WindowState& state, bool on, bool force_rule) {
   }
 }
 
+void ReplaceTable(WindowState& state, ProfileTable table) {
+  for (int row = 0; row < state.table.RowExtent(0); ++row) {
+    table.SetCell(0, row, state.table.Cell(0, row));
+  }
+  state.table = std::move(table);
+}
+
 void SetCaptionForFile(WindowState& state, const std::string& path) {
   state.caption =
       std::string(WindowState::kCaption) + " - " + std::filesystem::path(path).filename().string();

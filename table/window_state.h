@@ -73,6 +73,10 @@ struct WindowState {
 // The rule runs when the state changes, or always when `force_rule` is set.
 void SetViroLayout(WindowState& state, bool on, bool force_rule = false);
 
+// A reader's table in place of the window's: column 0, the row titles, is
+// the window's own and stays.
+void ReplaceTable(WindowState& state, ProfileTable table);
+
 // Caption after a file was opened or saved: the program's caption and the file's name.
 void SetCaptionForFile(WindowState& state, const std::string& path);
 
