@@ -22,6 +22,11 @@ void SectionReportSink::AddProfile(const ProfileOutline& outline) {
 bool ComputeSectionReport(const std::vector<ProfileOutline>& outlines, Reporter& reporter,
                           std::vector<SectionFigures>& rows) {
   rows.clear();
+  if (outlines.empty()) {
+    reporter.Inform({"Нет отрисованных профилей: сначала отрисуйте профили.",
+                     "No profiles drawn yet: draw the profiles first.", Severity::kInformation});
+    return false;
+  }
   return RunCommand(reporter, [&] {
     std::vector<SectionFigures> computed;
     for (const ProfileOutline& outline : outlines) {

@@ -40,7 +40,7 @@ class KeptOutlines final : public OutlineSink {
 };
 
 // The figures of the given outlines into `rows`. Returns false, reported, when
-// a profile cannot be described; `rows` is then left empty.
+// there are none or a profile cannot be described; `rows` is then left empty.
 bool ComputeSectionReport(const std::vector<ProfileOutline>& outlines, Reporter& reporter,
                           std::vector<SectionFigures>& rows);
 

@@ -84,15 +84,20 @@ TEST_F(ReportCommand, FailureLeavesTheExistingReport) {
 }
 
 // The window's report of its last draw: the kept outlines' figures, or one
-// message naming the profile that cannot be described.
+// message: nothing drawn yet, or the profile that cannot be described.
 TEST(KeptOutlinesReport, RowsOrOneMessage) {
   KeptOutlines kept;
+  RecordingReporter reporter;
+  std::vector<SectionFigures> rows;
+  EXPECT_FALSE(ComputeSectionReport(kept.Outlines(), reporter, rows));
+  EXPECT_EQ(reporter.messages,
+            std::vector<std::string>{"No profiles drawn yet: draw the profiles first."});
+  reporter.messages.clear();
+
   kept.BeginPass(1, 2);
   kept.AddProfile(testing::LensOutline(1, 40));
   kept.AddProfile(testing::LensOutline(2, 40));
   kept.EndPass(true);
-  RecordingReporter reporter;
-  std::vector<SectionFigures> rows;
   ASSERT_TRUE(ComputeSectionReport(kept.Outlines(), reporter, rows));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].profile, 2);
