@@ -136,26 +136,30 @@ void AddPiece(const CubicPiece& piece, const TRealPoint& origin, long double sig
   const std::array<TRealPoint, 3> legs{{{q[1].x - q[0].x, q[1].y - q[0].y},
                                         {q[2].x - q[1].x, q[2].y - q[1].y},
                                         {q[3].x - q[2].x, q[3].y - q[2].y}}};
-  RegionIntegrals share;
+  // The nodes first, then one sum at a time: fewer values live at once keeps
+  // the 80-bit arithmetic in registers.
+  std::array<long double, 6> x, y, wdx, wdy;
   long double gauss6 = 0;
-  for (const NodeBasis& n : SixPointBasis()) {
-    const long double x =
-        n.point[0] * q[0].x + n.point[1] * q[1].x + n.point[2] * q[2].x + n.point[3] * q[3].x;
-    const long double y =
-        n.point[0] * q[0].y + n.point[1] * q[1].y + n.point[2] * q[2].y + n.point[3] * q[3].y;
+  const std::array<NodeBasis, 6>& basis = SixPointBasis();
+  for (std::size_t k = 0; k < basis.size(); ++k) {
+    const NodeBasis& n = basis[k];
+    x[k] = n.point[0] * q[0].x + n.point[1] * q[1].x + n.point[2] * q[2].x + n.point[3] * q[3].x;
+    y[k] = n.point[0] * q[0].y + n.point[1] * q[1].y + n.point[2] * q[2].y + n.point[3] * q[3].y;
     const long double dx =
         n.tangent[0] * legs[0].x + n.tangent[1] * legs[1].x + n.tangent[2] * legs[2].x;
     const long double dy =
         n.tangent[0] * legs[0].y + n.tangent[1] * legs[1].y + n.tangent[2] * legs[2].y;
-    const long double wdx = n.weight * dx, wdy = n.weight * dy, xx = x * x, yy = y * y;
-    share.a += x * wdy - y * wdx;
-    share.sx += xx * wdy;
-    share.sy -= yy * wdx;
-    share.sxx += xx * x * wdy;
-    share.syy -= yy * y * wdx;
-    share.sxy += xx * y * wdy;
+    wdx[k] = n.weight * dx;
+    wdy[k] = n.weight * dy;
     gauss6 += n.weight * std::sqrt(dx * dx + dy * dy);
   }
+  RegionIntegrals share;
+  for (std::size_t k = 0; k < 6; ++k) share.a += x[k] * wdy[k] - y[k] * wdx[k];
+  for (std::size_t k = 0; k < 6; ++k) share.sx += x[k] * x[k] * wdy[k];
+  for (std::size_t k = 0; k < 6; ++k) share.sy -= y[k] * y[k] * wdx[k];
+  for (std::size_t k = 0; k < 6; ++k) share.sxx += x[k] * x[k] * x[k] * wdy[k];
+  for (std::size_t k = 0; k < 6; ++k) share.syy -= y[k] * y[k] * y[k] * wdx[k];
+  for (std::size_t k = 0; k < 6; ++k) share.sxy += x[k] * x[k] * y[k] * wdy[k];
   // The constant factors of the six integrands.
   share.a /= 2;
   share.sx /= 2;
