@@ -58,6 +58,12 @@ void WriteHelp(std::ostream& out) {
       "",
   };
   for (const char* line : kLines) out << line << "\n";
+  static const char* const kReportLines[] = {
+      "Section report: a save name with \".csv\" writes one row of figures per profile",
+      "(chord, angles, thickness, area, moments), e.g. strevo -o a.txt -s a.csv",
+      "",
+  };
+  for (const char* line : kReportLines) out << line << "\n";
 }
 
 }  // namespace strevo

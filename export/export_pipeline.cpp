@@ -129,11 +129,15 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering) {
   }
 }
 
+void PrepareExportPass(WindowState& state) {
+  state.selector.selected = 0;
+  if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
+}
+
 bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass,
                             ReverseSectionsCache* reverse_cache) {
   const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
-  state.selector.selected = 0;
-  if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
+  PrepareExportPass(state);
   return RunCommand(reporter,
                     [&] { return RunExport(state, reporter, draw_pass, kind, reverse_cache); });
 }
