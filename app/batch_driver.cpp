@@ -7,6 +7,7 @@
 #include "app/console_text.h"
 #include "app/picture_command.h"
 #include "app/window_commands.h"
+#include "report/section_report_command.h"
 
 namespace strevo {
 
@@ -132,6 +133,9 @@ class Pipeline {
       return pick(kGeomTurbo, "Numeca geomturbo-file");
     }
     if (name.find(".dat") != std::string::npos) return pick(kApdl, "ADPL dat-file");
+    if (name.find(".csv") != std::string::npos) {
+      return Step{head + "section report. Saving...", &commands_.export_report};
+    }
     if (name.find("_rvs") != std::string::npos) {
       return pick(kReverse, "Reverse-engineering text-file");
     }
@@ -158,6 +162,7 @@ BatchCommands CoreBatchCommands() {
   commands.read_ug_session = UgSessionCommand;
   commands.save_profile = SaveCommand;
   commands.export_profiles = ExportCommand;
+  commands.export_report = ExportSectionReport;
   commands.save_picture = SavePicture;
   return commands;
 }

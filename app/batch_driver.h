@@ -20,6 +20,7 @@ struct BatchCommands {
   Command read_ug_session;  // SpeedButton2Click
   Command save_profile;     // Button1Click: native file
   Command export_profiles;  // Button6Click: format by the save dialog's filter index
+  Command export_report;    // the section report (".csv")
   Command save_picture;     // the three views as a PNG or SVG file
 };
 

@@ -58,6 +58,12 @@ void WriteHelp(std::ostream& out) {
       "",
   };
   for (const char* line : kLines) out << line << "\n";
+  static const char* const kReportLines[] = {
+      "Section report: a save name with \".csv\" writes one row of figures per profile",
+      "(chord, angles, thickness, area, moments), e.g. strevo -o a.txt -s a.csv",
+      "",
+  };
+  for (const char* line : kReportLines) out << line << "\n";
   static const char* const kPictureLines[] = {
       "Pictures: -save (-s) with a name ending in \".png\" or \".svg\" draws all profiles",
       "as the window's three views (1000 x 1000 pixels) and reports the points of wrong",

@@ -108,7 +108,8 @@ bool DeleteLastProfileCommand(WindowState& state, Reporter& reporter) {
   return DeleteLastProfile(state, reporter);
 }
 
-bool DrawCommand(WindowState& state, Reporter& reporter, const ProfileViews* views) {
+bool DrawCommand(WindowState& state, Reporter& reporter, const std::vector<OutlineSink*>& others,
+                 const ProfileViews* views) {
   return RunCommand(reporter, [&] {
     std::optional<ReverseSectionsFormatter> reverse;
     if (state.reverse_engineering.checked) reverse.emplace(state, reporter);
@@ -118,6 +119,7 @@ bool DrawCommand(WindowState& state, Reporter& reporter, const ProfileViews* vie
     SectionsMeanLine mean_line(reverse ? &reverse->Sections() : nullptr);
     std::optional<ProfileDrawingSink> drawing;
     std::vector<OutlineSink*> sinks{&files};
+    sinks.insert(sinks.end(), others.begin(), others.end());
     if (views) sinks.push_back(&drawing.emplace(*views, DrawingOptionsOf(state), &mean_line));
     return DrawProfiles(state, reporter, sinks);
   });

@@ -42,9 +42,11 @@ bool AddProfileCommand(WindowState& state);                             // Butto
 bool DeleteLastProfileCommand(WindowState& state, Reporter& reporter);  // Button4
 
 // Button5: the draw pass over the profiles the selector chooses, into the
-// intermediate files of the temporary folder and drawn on `views` (none: not
-// drawn), with the mean line of the reverse-engineering file's sections.
-bool DrawCommand(WindowState& state, Reporter& reporter, const ProfileViews* views = nullptr);
+// intermediate files of the temporary folder, then `sinks`, and drawn on
+// `views` (none: not drawn) with the mean line of the reverse-engineering
+// file's sections.
+bool DrawCommand(WindowState& state, Reporter& reporter,
+                 const std::vector<OutlineSink*>& sinks = {}, const ProfileViews* views = nullptr);
 
 // Button6: the export in the format of the save dialog's filter index.
 bool ExportCommand(WindowState& state, Reporter& reporter);

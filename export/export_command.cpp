@@ -1,12 +1,19 @@
 #include "export/export_command.h"
 
+#include "export/draw_pass_cache.h"
 #include "export/export_pipeline.h"
-#include "geometry/draw_pass.h"
+#include "export/reverse_sections_cache.h"
 
 namespace strevo {
 
 bool ExportProfiles(WindowState& state, Reporter& reporter) {
-  return ExportProfilesWithPass(state, reporter, DrawProfiles);
+  DrawPassCache& cache = ExportDrawPassCache();
+  return ExportProfilesWithPass(
+      state, reporter,
+      [&cache](WindowState& s, Reporter& r, const std::vector<OutlineSink*>& sinks) {
+        return cache.Run(s, r, sinks);
+      },
+      &ExportReverseSectionsCache());
 }
 
 }  // namespace strevo

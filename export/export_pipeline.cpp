@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
+#include "export/reverse_sections_cache.h"
 #include "export/reverse_sections_formatter.h"
+#include "export/set_aside_move.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
 #include "table/command_error.h"
@@ -77,12 +80,13 @@ void PlaceUgPointFiles(const std::string& folder, const std::string& ug_folder,
   for (const int n : profiles) {
     for (const bool suction : {false, true}) {
       const std::string name = UgPointFileName(n, suction);
-      PlaceFile(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
+      MoveSettingAside(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
     }
   }
 }
 
-bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass, ExportKind kind) {
+bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass, ExportKind kind,
+               ReverseSectionsCache* reverse_cache) {
   // Without a folder of the program's own the command makes one for itself.
   std::optional<TempFolder> own_folder;
   if (state.temp_folder.empty()) {
@@ -92,9 +96,13 @@ bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass
   const std::string folder = own_folder ? own_folder->Path() : state.temp_folder;
 
   // With reverse engineering on, every pass also writes the reverse-engineering file.
-  std::optional<ReverseSectionsFormatter> reverse;
-  if (state.reverse_engineering.checked) reverse.emplace(state, reporter);
-  IntermediateFileSink sink(folder, FilesFor(kind, state), reverse ? &*reverse : nullptr);
+  std::unique_ptr<ReverseFileFormatter> reverse;
+  if (state.reverse_engineering.checked) {
+    reverse = reverse_cache != nullptr
+                  ? reverse_cache->Formatter(state, reporter)
+                  : std::make_unique<ReverseSectionsFormatter>(state, reporter);
+  }
+  IntermediateFileSink sink(folder, FilesFor(kind, state), reverse.get());
   if (!draw_pass(state, reporter, {&sink})) return false;
   if (!sink.Completed()) throw CommandError(kPassIncomplete);
 
@@ -121,11 +129,17 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering) {
   }
 }
 
-bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass) {
-  const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
+void PrepareExportPass(WindowState& state) {
   state.selector.selected = 0;
   if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
-  return RunCommand(reporter, [&] { return RunExport(state, reporter, draw_pass, kind); });
+}
+
+bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass,
+                            ReverseSectionsCache* reverse_cache) {
+  const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
+  PrepareExportPass(state);
+  return RunCommand(reporter,
+                    [&] { return RunExport(state, reporter, draw_pass, kind, reverse_cache); });
 }
 
 }  // namespace strevo

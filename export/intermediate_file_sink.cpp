@@ -23,8 +23,8 @@ IntermediateFileSink::IntermediateFileSink(std::string folder, IntermediateFileS
                                            ReverseFileFormatter* reverse)
     : folder_(std::move(folder)), files_(files), reverse_(reverse) {}
 
-OutputFile IntermediateFileSink::Open(const char* name) const {
-  return OutputFile(IntermediatePath(folder_, name));
+BlockOutputFile IntermediateFileSink::Open(const char* name) const {
+  return BlockOutputFile(IntermediatePath(folder_, name));
 }
 
 void IntermediateFileSink::BeginPass(int first_profile, int last_profile) {
@@ -38,19 +38,13 @@ void IntermediateFileSink::BeginPass(int first_profile, int last_profile) {
   if (files_.turbogrid) turbogrid_ = Open(kTurboGridTemp);
   if (files_.apdl) {
     apdl_ = Open(kApdlTemp);
-    buffer_.clear();
-    AppendApdlOpening(buffer_, count);
-    apdl_.Write(buffer_);
+    AppendApdlOpening(apdl_.Pending(), count);
   }
   if (files_.geomturbo) {
     suction_ = Open(kSuctionSurfaceTemp);
     pressure_ = Open(kPressureSurfaceTemp);
-    buffer_.clear();
-    AppendSurfaceOpening(buffer_, "suction", count);
-    suction_.Write(buffer_);
-    buffer_.clear();
-    AppendSurfaceOpening(buffer_, "pressure", count);
-    pressure_.Write(buffer_);
+    AppendSurfaceOpening(suction_.Pending(), "suction", count);
+    AppendSurfaceOpening(pressure_.Pending(), "pressure", count);
   }
   intact_ = true;
 }
@@ -58,19 +52,14 @@ void IntermediateFileSink::BeginPass(int first_profile, int last_profile) {
 void IntermediateFileSink::AddProfile(const ProfileOutline& outline) {
   intact_ = false;
   CheckOutline(outline);
-  // Write each block as soon as it is formatted: one block in memory at a time.
-  const auto write = [this, &outline](OutputFile& file, auto append) {
-    if (!file.IsOpen()) return;
-    buffer_.clear();
-    append(buffer_, outline);
-    file.Write(buffer_);
+  // Formatted straight into each file's pending text.
+  const auto write = [&outline](BlockOutputFile& file, auto append) {
+    if (file.IsOpen()) append(file.Pending(), outline);
   };
   if (reverse_ != nullptr) {
     if (!reverse_file_.IsOpen()) {
       reverse_file_ = Open(kReverseTemp);
-      buffer_.clear();
-      reverse_->AppendOpening(buffer_, first_profile_, last_profile_);
-      reverse_file_.Write(buffer_);
+      reverse_->AppendOpening(reverse_file_.Pending(), first_profile_, last_profile_);
     }
     write(reverse_file_,
           [this](std::string& out, const ProfileOutline& o) { reverse_->AppendSection(out, o); });
@@ -79,8 +68,19 @@ void IntermediateFileSink::AddProfile(const ProfileOutline& outline) {
   write(suction_, AppendSuctionSection);
   write(pressure_, AppendPressureSection);
   write(apdl_, AppendApdlBlock);
+  WriteFullBlock();
   if (files_.ug_points) WriteUgPointFiles(outline);
   intact_ = true;
+}
+
+void IntermediateFileSink::WriteFullBlock() {
+  const auto files = {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_};
+  size_t pending = 0;
+  for (BlockOutputFile* file : files) pending += file->Pending().size();
+  if (pending < BlockOutputFile::kBlockSize) return;
+  for (BlockOutputFile* file : files) {
+    if (file->IsOpen()) file->WritePending();
+  }
 }
 
 void IntermediateFileSink::WriteUgPointFiles(const ProfileOutline& outline) {
@@ -99,14 +99,14 @@ void IntermediateFileSink::EndPass(bool completed) {
     AbandonAll();
     return;
   }
-  for (OutputFile* file : {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_}) {
+  for (BlockOutputFile* file : {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_}) {
     if (file->IsOpen()) file->Close();
   }
   completed_ = true;
 }
 
 void IntermediateFileSink::AbandonAll() noexcept {
-  for (OutputFile* file : {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_}) {
+  for (BlockOutputFile* file : {&turbogrid_, &suction_, &pressure_, &apdl_, &reverse_file_}) {
     file->Abandon();
   }
 }

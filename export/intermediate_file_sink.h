@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/output_file.h"
+#include "formats/block_output_file.h"
 #include "geometry/profile_outline.h"
 #include "table/window_state.h"
 
@@ -49,16 +49,18 @@ class IntermediateFileSink final : public OutlineSink {
   const std::vector<int>& UgProfiles() const { return ug_profiles_; }
 
  private:
-  OutputFile Open(const char* name) const;
+  BlockOutputFile Open(const char* name) const;
   void WriteUgPointFiles(const ProfileOutline& outline);
+  // Writes the pending text of every file once all of it together makes a
+  // block: large writes, and one block of memory however many files are open.
+  void WriteFullBlock();
   void AbandonAll() noexcept;
 
   std::string folder_;
   IntermediateFileSet files_;
   ReverseFileFormatter* reverse_;
   int first_profile_ = 0, last_profile_ = -1;
-  OutputFile turbogrid_, suction_, pressure_, apdl_, reverse_file_;
-  std::string buffer_;  // one block at a time, reused
+  BlockOutputFile turbogrid_, suction_, pressure_, apdl_, reverse_file_;
   std::vector<int> ug_profiles_;
   // False while a write is under way, so a write that threw leaves it false.
   bool intact_ = false;

@@ -71,4 +71,22 @@ bool DrawProfiles(WindowState& state, Reporter& reporter, const std::vector<Outl
   return EndPass(sinks, completed, reporter) && completed;
 }
 
+bool ReplayDrawnPass(int first_profile, int last_profile, std::size_t count,
+                     const OutlineLoader& load, Reporter& reporter,
+                     const std::vector<OutlineSink*>& sinks) {
+  bool completed = false;
+  try {
+    for (OutlineSink* sink : sinks) sink->BeginPass(first_profile, last_profile);
+    ProfileOutline outline;
+    for (std::size_t i = 0; i < count; ++i) {
+      load(i, outline);
+      for (OutlineSink* sink : sinks) sink->AddProfile(outline);
+    }
+    completed = true;
+  } catch (...) {
+    reporter.Inform(MessageForCurrentException());
+  }
+  return EndPass(sinks, completed, reporter) && completed;
+}
+
 }  // namespace strevo

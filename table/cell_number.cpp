@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "table/exact_decimal_parse.h"
+#include "table/exact_fixed_format.h"
+#include "table/float_environment.h"
+
 namespace strevo {
 
 namespace {
@@ -65,6 +69,8 @@ std::optional<long double> Convert(const std::string& normalised) {
 }  // namespace
 
 std::optional<long double> CellToNumber(std::string_view text, char separator) {
+  long double value = 0;
+  if (DefaultFloatEnvironment() && ExactDecimalParse(text, separator, value)) return value;
   const auto normalised = NormaliseNumber(text, separator);
   if (!normalised) return std::nullopt;
   return Convert(*normalised);
@@ -76,6 +82,19 @@ std::optional<long double> ParseFileNumber(std::string_view text) {
 
 std::string NumberToCell(long double value, char separator) {
   if (value == 0) return "0";  // no "-0"
+  if (DefaultFloatEnvironment()) {
+    char fixed[kGeneral15BufferSize];
+    const size_t length = FormatExactGeneral15(value, fixed);
+    if (length != 0) {
+      std::string text(fixed, length);
+      if (separator != '.') {
+        for (char& c : text) {
+          if (c == '.') c = separator;
+        }
+      }
+      return text;
+    }
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
   std::string text(buffer);

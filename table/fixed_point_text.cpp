@@ -3,9 +3,13 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "table/exact_fixed_format.h"
+#include "table/float_environment.h"
+
 namespace strevo {
 
 void AppendFixed(std::string& out, long double value, int width, int decimals) {
+  if (DefaultFloatEnvironment() && AppendExactFixed(out, value, width, decimals)) return;
   char buffer[128];
   auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -1,6 +1,7 @@
 #include "table/profile_table.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace strevo {
 
@@ -8,8 +9,30 @@ namespace {
 const std::string kEmptyCell;
 }
 
+std::uint64_t ProfileTable::NewRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+ProfileTable::ProfileTable(ProfileTable&& other) noexcept
+    : columns_(std::move(other.columns_)), revision_(other.revision_) {
+  other.columns_.clear();
+  other.revision_ = NewRevision();
+}
+
+ProfileTable& ProfileTable::operator=(ProfileTable&& other) noexcept {
+  if (this != &other) {
+    columns_ = std::move(other.columns_);
+    revision_ = other.revision_;
+    other.columns_.clear();
+    other.revision_ = NewRevision();
+  }
+  return *this;
+}
+
 void ProfileTable::SetColumnCount(int count) {
   if (count < 0) throw std::invalid_argument("negative column count");
+  revision_ = NewRevision();
   columns_.resize(static_cast<size_t>(count));
 }
 
@@ -25,6 +48,7 @@ void ProfileTable::SetCell(int col, int row, std::string_view text) {
     throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row) +
                             ") lies outside the table");
   }
+  revision_ = NewRevision();
   auto& column = columns_[static_cast<size_t>(col)];
   if (static_cast<size_t>(row) >= column.size()) {
     if (text.empty()) return;
@@ -35,6 +59,7 @@ void ProfileTable::SetCell(int col, int row, std::string_view text) {
 
 void ProfileTable::ClearColumn(int col) {
   if (col >= 0 && col < ColumnCount()) {
+    revision_ = NewRevision();
     auto& column = columns_[static_cast<size_t>(col)];
     column.clear();
     column.shrink_to_fit();

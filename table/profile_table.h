@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,12 @@ class ProfileTable {
   static constexpr int kTitleRow = 8;
   static constexpr const char* kFiller = "---";
 
-  ProfileTable() : columns_(2) {}
+  ProfileTable() : columns_(2), revision_(NewRevision()) {}
+  ProfileTable(const ProfileTable&) = default;
+  ProfileTable& operator=(const ProfileTable&) = default;
+  // The emptied source gets a revision of its own.
+  ProfileTable(ProfileTable&& other) noexcept;
+  ProfileTable& operator=(ProfileTable&& other) noexcept;
 
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   // Removing columns discards their cells; added columns start empty.
@@ -29,11 +35,20 @@ class ProfileTable {
   // One past the last row of the column that holds a non-empty cell.
   int RowExtent(int col) const;
 
+  // Changes with every change of a cell or of the column count, and is never
+  // shared by tables of different content (copies share it), so that a result
+  // computed from the cells can be kept as long as the revision stays.
+  std::uint64_t Revision() const { return revision_; }
+
   // Equal when every cell holds the same text (trailing empty cells do not count).
   bool operator==(const ProfileTable& other) const;
 
  private:
+  // A number no table has had yet in this process.
+  static std::uint64_t NewRevision();
+
   std::vector<std::vector<std::string>> columns_;
+  std::uint64_t revision_;  // every mutating member renews it
 };
 
 // The drop-down list of profiles to draw: "Все", "1" ... "N".

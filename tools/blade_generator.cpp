@@ -4,8 +4,11 @@
 // circles rolled along the mean line).
 //
 //   blade_generator [--sections N] [--points M] [--spacing cosine|uniform] [--viro] OUTPUT
+//   blade_generator [--sections N] --figures
 //
-// With --viro the blade is written as a VIRO blade file instead.
+// With --viro the blade is written as a VIRO blade file instead. With
+// --figures the exact figures of the sections (angles, chord, thickness, area,
+// moments, as the section report names them) are printed as CSV instead.
 //
 // Cosine spacing (the default) puts the points densely near the edges, as
 // measuring machines do; for blades of hundreds of points per side use uniform
@@ -16,111 +19,22 @@
 #include <string>
 #include <vector>
 
-#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/staged_file.h"
 #include "geometry/real_point.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/fixed_point_text.h"
 #include "table/table_layout.h"
+#include "tools/blade_figures.h"
+#include "tools/blade_section.h"
 
 namespace {
 
 using strevo::TRealPoint;
-constexpr long double kPi = 3.141592653589793238462643383279L;
-
-struct SectionShape {
-  long double chord, camber, stagger;           // mm, radians, radians
-  long double le_radius, te_radius, thickness;  // mm
-  long double height;                           // mm
-};
-
-struct Section {
-  std::vector<TRealPoint> suction, pressure;
-  TRealPoint le_centre, te_centre;
-  long double le_radius, te_radius;
-};
-
-// Shape of the section at relative span eta (0 hub, 1 tip) of a turbine blade.
-SectionShape ShapeAt(long double eta) {
-  SectionShape s;
-  s.chord = 60 - 12 * eta;
-  s.camber = (95 - 35 * eta) * kPi / 180;
-  s.stagger = (30 + 15 * eta) * kPi / 180;
-  s.le_radius = 0.045L * s.chord * (1 - 0.3L * eta);
-  s.te_radius = 0.012L * s.chord;
-  s.thickness = 0.20L * s.chord * (1 - 0.35L * eta);
-  s.height = 200 * eta;
-  return s;
-}
-
-class SectionBuilder {
- public:
-  explicit SectionBuilder(const SectionShape& shape) : s_(shape) {
-    arc_radius_ = s_.chord / (2 * std::sin(s_.camber / 2));
-  }
-
-  Section Build(int points, bool cosine) const {
-    Section section;
-    section.le_centre = Place(MeanPoint(0));
-    section.te_centre = Place(MeanPoint(1));
-    section.le_radius = HalfThickness(0);
-    section.te_radius = HalfThickness(1);
-    for (int j = 0; j < points; ++j) {
-      // The ends stay off the edge circles; uniform spacing keeps a wider margin
-      // where the sides bend fastest.
-      const long double f = static_cast<long double>(j) / (points - 1);
-      const long double w = cosine ? 0.5L * (1 - std::cos(kPi * f)) : f;
-      const long double margin = cosine ? 0.004L : 0.02L;
-      const long double u = margin + (1 - 2 * margin) * w;
-      section.suction.push_back(Place(SidePoint(u, +1)));
-      section.pressure.push_back(Place(SidePoint(u, -1)));
-    }
-    return section;
-  }
-
- private:
-  long double Angle(long double u) const { return -s_.camber / 2 + u * s_.camber; }
-
-  TRealPoint MeanPoint(long double u) const {
-    const long double phi = Angle(u);
-    return {arc_radius_ * std::sin(phi), arc_radius_ * (std::cos(phi) - std::cos(s_.camber / 2))};
-  }
-
-  // Edge radii at the ends, a smooth hump with its maximum near 35% of the chord.
-  long double HalfThickness(long double u) const {
-    const long double w = u + 0.6L * u * (1 - u);
-    const long double hump = s_.thickness / 2 - (s_.le_radius * 0.65L + s_.te_radius * 0.35L);
-    return s_.le_radius * (1 - u) + s_.te_radius * u + hump * std::sin(kPi * w);
-  }
-
-  // Point of the envelope of the circles rolled along the mean line; side +1 is
-  // the convex (suction) side.
-  TRealPoint SidePoint(long double u, int side) const {
-    const long double h = 1e-6L;
-    const long double ds_du = arc_radius_ * s_.camber;
-    const long double slope = (HalfThickness(u + h) - HalfThickness(u - h)) / (2 * h) / ds_du;
-    const long double phi = Angle(u);
-    const TRealPoint tangent{std::cos(phi), -std::sin(phi)};
-    const TRealPoint normal{-tangent.y, tangent.x};
-    const long double along = -slope, across = side * std::sqrt(1 - slope * slope);
-    const long double rho = HalfThickness(u);
-    const TRealPoint m = MeanPoint(u);
-    return {m.x + rho * (along * tangent.x + across * normal.x),
-            m.y + rho * (along * tangent.y + across * normal.y)};
-  }
-
-  // Turned by the stagger angle about the leading-edge end of the chord.
-  TRealPoint Place(const TRealPoint& p) const {
-    const TRealPoint start = MeanPoint(0);
-    const long double x = p.x - start.x, y = p.y - start.y;
-    const long double c = std::cos(-s_.stagger), s = std::sin(-s_.stagger);
-    return {x * c - y * s, x * s + y * c};
-  }
-
-  SectionShape s_;
-  long double arc_radius_;
-};
+using strevo::tools::Section;
+using strevo::tools::SectionBuilder;
+using strevo::tools::SectionShape;
 
 void WriteSection(strevo::ProfileTable& table, int i, const Section& section, long double h) {
   const auto cell = [](long double v) { return strevo::NumberToCell(v, '.'); };
@@ -173,7 +87,7 @@ std::string FormatViroFile(const std::vector<Section>& sections,
 
 int main(int argc, char** argv) {
   int sections = 5, points = 40;
-  bool cosine = true, viro = false;
+  bool cosine = true, viro = false, figures = false;
   std::string output;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -183,16 +97,30 @@ int main(int argc, char** argv) {
       points = std::atoi(argv[++i]);
     } else if (arg == "--viro") {
       viro = true;
+    } else if (arg == "--figures") {
+      figures = true;
     } else if (arg == "--spacing" && i + 1 < argc) {
       cosine = std::string(argv[++i]) != "uniform";
     } else {
       output = arg;
     }
   }
-  if (output.empty() || sections < 1 || points < 4) {
+  if ((output.empty() && !figures) || sections < 1 || points < 4) {
     std::cerr << "usage: blade_generator [--sections N>=1] [--points M>=4] [--spacing "
-                 "cosine|uniform] [--viro] OUTPUT\n";
+                 "cosine|uniform] [--viro] OUTPUT\n"
+                 "       blade_generator [--sections N>=1] --figures\n";
     return 2;
+  }
+  const auto eta_of = [&](int i) {
+    return sections == 1 ? 0 : static_cast<long double>(i - 1) / (sections - 1);
+  };
+  if (figures) {
+    std::vector<strevo::tools::AnalyticFigures> rows;
+    for (int i = 1; i <= sections; ++i) {
+      rows.push_back(strevo::tools::ComputeAnalyticFigures(strevo::tools::ShapeAt(eta_of(i)), i));
+    }
+    std::cout << strevo::tools::FormatAnalyticFigures(rows);
+    return 0;
   }
   strevo::WindowState state('.');
   strevo::SetViroLayout(state, true);
@@ -201,8 +129,7 @@ int main(int argc, char** argv) {
   std::vector<Section> built;
   std::vector<long double> heights;
   for (int i = 1; i <= sections; ++i) {
-    const long double eta = sections == 1 ? 0 : static_cast<long double>(i - 1) / (sections - 1);
-    const SectionShape shape = ShapeAt(eta);
+    const SectionShape shape = strevo::tools::ShapeAt(eta_of(i));
     built.push_back(SectionBuilder(shape).Build(points, cosine));
     heights.push_back(shape.height);
     WriteSection(state.table, i, built.back(), shape.height);

@@ -11,6 +11,7 @@
 
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/section_report_dialog.h"
 #include "ui/view_drawing.h"
 
 namespace strevo {
@@ -27,6 +28,7 @@ void TForm1::ConnectHandlers() {
   connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
   connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
   connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  connect(ReportButton, &QToolButton::clicked, this, &TForm1::ReportButtonClick);
   connect(ComboBox1, &QComboBox::activated, this,
           [this](int index) { state_.selector.selected = index; });
   const std::pair<QLineEdit*, EditField*> fields[] = {{Edit1, &state_.gcs_angle},
@@ -90,8 +92,9 @@ void TForm1::Button4Click() {
 
 void TForm1::Button5Click() {
   Run([&] {
-    DrawOnImageViews(Image1, Image2, Image3,
-                     [&](const ProfileViews& views) { DrawCommand(state_, *reporter_, &views); });
+    DrawOnImageViews(Image1, Image2, Image3, [&](const ProfileViews& views) {
+      DrawCommand(state_, *reporter_, {&last_draw_}, &views);
+    });
   });
 }
 
@@ -119,6 +122,13 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton5Click() {
   Run([&] { FfCommand(state_, *reporter_, ff_confirmation_); });
+}
+
+void TForm1::ReportButtonClick() {
+  std::vector<SectionFigures> rows;
+  if (!ComputeSectionReport(last_draw_.Outlines(), *reporter_, rows)) return;
+  SectionReportDialog dialog(this, rows);
+  dialog.exec();
 }
 
 }  // namespace strevo

@@ -10,6 +10,7 @@
 #include "app/window_commands.h"
 #include "export/temp_folder.h"
 #include "table/cell_number.h"
+#include "report/section_report_command.h"
 #include "table/window_state.h"
 
 class QCheckBox;
@@ -72,6 +73,8 @@ class TForm1 : public QMainWindow {
             *CheckBox15 = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
             *Edit5 = nullptr;
+  // Beside the draw button: the section report of the last draw.
+  QToolButton* ReportButton = nullptr;
   ProfileTableModel* TableModel = nullptr;
   ProfileGrid* StringGrid1 = nullptr;
   QSplitter* Splitter1 = nullptr;
@@ -90,6 +93,7 @@ class TForm1 : public QMainWindow {
   void SpeedButton3Click();  // help
   void SpeedButton4Click();  // About box
   void SpeedButton5Click();  // FF
+  void ReportButtonClick();  // section report of the last draw
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -115,6 +119,7 @@ class TForm1 : public QMainWindow {
   Reporter* reporter_;
   FfConfirmation ff_confirmation_;
   std::optional<TempFolder> temp_folder_;
+  KeptOutlines last_draw_;  // the outlines of the last draw, for the section report
   bool started_ = false;
 };
 

@@ -88,6 +88,8 @@ void TForm1::BuildFirstRow(QWidget* panel) {
   ComboBox1 = row.Place(new QComboBox, 64);
   ComboBox1->setToolTip(QString::fromUtf8("Профили для отрисовки "));
   Button5 = row.Place(ToolButton("Отрисовать профили", look->standardIcon(QStyle::SP_MediaPlay)));
+  ReportButton = row.Place(ToolButton("Отчёт по сечениям последней отрисовки",
+                                      look->standardIcon(QStyle::SP_FileDialogDetailedView)));
   Button6 = row.Place(
       ToolButton("Сохранить профили в формате...", look->standardIcon(QStyle::SP_DriveFDIcon)));
   SpeedButton3 = row.Place(ToolButton("Справка", look->standardIcon(QStyle::SP_DialogHelpButton)));

@@ -1,6 +1,7 @@
-// Runs a command and prints its wall time in seconds and its peak resident
-// memory in MiB on one line; exits with the command's status. The command's
-// standard output goes to FILE. Usage: measure FILE COMMAND [ARGUMENTS...]
+// Runs a command and prints its wall time in seconds, its peak resident memory
+// in MiB and its processor time (user and system) in seconds on one line;
+// exits with the command's status. The command's standard output goes to FILE.
+// Usage: measure FILE COMMAND [ARGUMENTS...]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) != child) return 2;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  std::printf("%.3f %.1f\n", wall.count(), usage.ru_maxrss / 1024.0);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  std::printf("%.3f %.1f %.3f\n", wall.count(), usage.ru_maxrss / 1024.0,
+              seconds(usage.ru_utime) + seconds(usage.ru_stime));
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

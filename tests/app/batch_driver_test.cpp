@@ -20,7 +20,7 @@ struct FakeWindow {
     return [this, name, is_read](WindowState& state, Reporter&) {
       std::string call = name;
       if (name.rfind("open", 0) == 0 || name == "ug") call += " " + state.open_file_name;
-      if (name == "save") call += " " + state.save_file_name;
+      if (name == "save" || name == "report") call += " " + state.save_file_name;
       if (name == "export") {
         call += " " + state.save_file_name + " #" + std::to_string(state.save_filter_index) +
                 (state.reverse_engineering.checked ? " rvs" : "");
@@ -30,8 +30,8 @@ struct FakeWindow {
     };
   }
   BatchCommands Commands() {
-    return {Record("open", true), Record("openviro", true), Record("ug", true),
-            Record("save", false), Record("export", false)};
+    return {Record("open", true),  Record("openviro", true), Record("ug", true),
+            Record("save", false), Record("export", false),  Record("report", false)};
   }
 };
 
@@ -56,6 +56,8 @@ TEST(BatchDriver, CarriesKindsInTheirFixedOrder) {
       {{"-o", "x.txt.bak"}, {"open x.txt.bak"}},
       {{"-s", "C.Curve"}, {"export C.Curve #1"}},
       {{"-s", "x_rvs.dat"}, {"export x_rvs.dat #4"}},
+      {{"-s", "Blade.CSV"}, {"report Blade.CSV"}},
+      {{"-s", "x_rvs.csv"}, {"report x_rvs.csv"}},
       {{"-s", "x_RVS.txt"}, {"export x_RVS.txt #3 rvs"}},
       {{"-s", "b.GeomTurbo", "-sapdl", "e"}, {"export e #4", "export b.GeomTurbo #2"}},
       {{"-savervs", "r.txt"}, {"export r.txt #3 rvs"}},

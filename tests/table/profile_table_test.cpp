@@ -21,6 +21,27 @@ TEST(ProfileTable, KeepsRowsBeyondTheVisibleOnesAndDropsRemovedColumns) {
   EXPECT_THROW(table.SetCell(4, 1, "x"), std::out_of_range);
 }
 
+TEST(ProfileTable, EveryChangeRenewsTheRevisionAndOnlyCopiesShareIt) {
+  ProfileTable table;
+  const auto changes = {
+      +[](ProfileTable& t) { t.SetColumnCount(6); },
+      +[](ProfileTable& t) { t.SetCell(3, 9, "1,5"); },
+      +[](ProfileTable& t) { t.SetCell(3, 500, ""); },  // beyond the rows: no cell, still a write
+      +[](ProfileTable& t) { t.ClearColumn(3); },
+  };
+  for (const auto change : changes) {
+    const auto before = table.Revision();
+    change(table);
+    EXPECT_NE(table.Revision(), before);
+  }
+  ProfileTable copy = table;
+  EXPECT_EQ(copy.Revision(), table.Revision());
+  EXPECT_NE(ProfileTable().Revision(), ProfileTable().Revision());
+  const ProfileTable moved = std::move(copy);
+  EXPECT_EQ(moved.Revision(), table.Revision());
+  EXPECT_NE(copy.Revision(), moved.Revision());  // the emptied source is another table now
+}
+
 TEST(TableLayout, SetsUpSharedXTitlesAndFillers) {
   ProfileTable table;
   SetUpSharedX(table, 2, true);
