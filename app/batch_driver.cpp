@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "app/open_command.h"
+#include "cad/cad_export.h"
 #include "export/export_command.h"
 #include "formats/native_commands.h"
 #include "formats/ug_session_file.h"
@@ -29,6 +30,10 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What one slot of a kind does: its console text and the command it clicks.
@@ -131,6 +136,12 @@ class Pipeline {
     if (name.find("_rvs") != std::string::npos) {
       return pick(kReverse, "Reverse-engineering text-file");
     }
+    if (EndsWith(name, ".step") || EndsWith(name, ".stp")) {
+      return {head + "STEP file. Saving...", &commands_.export_step};
+    }
+    if (EndsWith(name, ".igs") || EndsWith(name, ".iges")) {
+      return {head + "IGES file. Saving...", &commands_.export_iges};
+    }
     return {head + "Strevo-file. Saving...", &commands_.save_profile};
   }
 
@@ -151,6 +162,12 @@ BatchCommands CoreBatchCommands() {
   commands.read_ug_session = ReadUgSessionFile;
   commands.save_profile = SaveProfileFile;
   commands.export_profiles = ExportProfiles;
+  commands.export_step = [](WindowState& s, Reporter& r) {
+    return ExportCad(s, r, CadFormat::kStep);
+  };
+  commands.export_iges = [](WindowState& s, Reporter& r) {
+    return ExportCad(s, r, CadFormat::kIges);
+  };
   return commands;
 }
 

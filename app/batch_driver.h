@@ -20,6 +20,8 @@ struct BatchCommands {
   Command read_ug_session;  // SpeedButton2Click
   Command save_profile;     // Button1Click: native file
   Command export_profiles;  // Button6Click: format by the save dialog's filter index
+  Command export_step;      // the closed sections and the lofted blade as STEP
+  Command export_iges;      // the same as IGES
 };
 
 // The commands of the core as they exist.

@@ -139,10 +139,14 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering) {
   }
 }
 
-bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass) {
-  const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
+void PrepareExportPass(WindowState& state) {
   state.selector.selected = 0;
   if (!state.reverse_engineering.checked) SwitchGlobalSystemOn(state);
+}
+
+bool ExportProfilesWithPass(WindowState& state, Reporter& reporter, const DrawPass& draw_pass) {
+  const ExportKind kind = ExportKindFor(state.save_filter_index, state.reverse_engineering.checked);
+  PrepareExportPass(state);
   return RunCommand(reporter, [&] { return RunExport(state, reporter, draw_pass, kind); });
 }
 

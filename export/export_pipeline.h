@@ -20,6 +20,10 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering);
 using DrawPass =
     std::function<bool(WindowState&, Reporter&, const std::vector<OutlineSink*>& sinks)>;
 
+// What every export does before its pass: selects all profiles and switches the
+// global coordinate system on unless reverse engineering is on.
+void PrepareExportPass(WindowState& state);
+
 // The export command with the draw pass given: selects all profiles, switches
 // the global coordinate system on unless reverse engineering is on, runs the
 // pass into the intermediate files and puts the chosen file (and the UG point

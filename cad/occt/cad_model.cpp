@@ -1,0 +1,163 @@
+#include "cad/occt/cad_model.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopoDS.hxx>
+#include <cmath>
+#include <stdexcept>
+
+namespace strevo {
+
+namespace {
+
+gp_Pnt At(const TRealPoint& p, double z) {
+  return gp_Pnt(static_cast<double>(p.x), static_cast<double>(p.y), z);
+}
+
+// The cubic Bezier as the B-spline of degree 3 on 0..1 that is exactly it.
+Handle(Geom_BSplineCurve) CubicCurve(const CadPiece& piece, double z) {
+  TColgp_Array1OfPnt poles(1, 4);
+  for (int k = 0; k < 4; ++k) poles.SetValue(k + 1, At(piece.poles[static_cast<size_t>(k)], z));
+  TColStd_Array1OfReal knots(1, 2);
+  knots.SetValue(1, 0.0);
+  knots.SetValue(2, 1.0);
+  TColStd_Array1OfInteger multiplicities(1, 2);
+  multiplicities.Init(4);
+  return new Geom_BSplineCurve(poles, knots, multiplicities, 3);
+}
+
+TopoDS_Edge PieceEdge(const CadPiece& piece, double z, const TopoDS_Vertex& from,
+                      const TopoDS_Vertex& to) {
+  if (piece.kind == CadPiece::Kind::kBezier) {
+    return BRepBuilderAPI_MakeEdge(CubicCurve(piece, z), from, to, 0.0, 1.0);
+  }
+  // A clockwise arc runs counter-clockwise about the downward axis.
+  const gp_Dir axis(0, 0, piece.counter_clockwise ? 1 : -1);
+  const gp_Circ circle(gp_Ax2(At(piece.centre, z), axis), static_cast<double>(piece.radius));
+  const double u1 = ElCLib::Parameter(circle, At(piece.start, z));
+  double u2 = ElCLib::Parameter(circle, At(piece.end, z));
+  if (u2 <= u1) u2 += 2 * M_PI;
+  return BRepBuilderAPI_MakeEdge(new Geom_Circle(circle), from, to, u1, u2);
+}
+
+std::runtime_error ProfileError(const CadSection& section, const std::string& what) {
+  return std::runtime_error("Profile " + std::to_string(section.profile_number) + ": " + what);
+}
+
+std::string PairText(const CadSection& a, const CadSection& b) {
+  return "sections " + std::to_string(a.profile_number) + " and " +
+         std::to_string(b.profile_number);
+}
+
+// The loft through `wires`, or a null shape when it fails or is not a valid solid.
+TopoDS_Shape Loft(const std::vector<TopoDS_Wire>& wires) {
+  try {
+    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+    for (const auto& wire : wires) loft.AddWire(wire);
+    loft.Build();
+    if (!loft.IsDone() || loft.Shape().ShapeType() != TopAbs_SOLID) return {};
+    if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) return {};
+    GProp_GProps volume;
+    BRepGProp::VolumeProperties(loft.Shape(), volume);
+    if (!(volume.Mass() > 0)) return {};
+    return loft.Shape();
+  } catch (const Standard_Failure&) {
+    return {};
+  }
+}
+
+// Sections must follow one another in one direction of the height.
+void CheckHeights(const std::vector<CadSection>& sections) {
+  for (size_t k = 1; k < sections.size(); ++k) {
+    const long double step = sections[k].height - sections[k - 1].height;
+    if (step == 0) {
+      throw std::runtime_error("The blade cannot be lofted: " +
+                               PairText(sections[k - 1], sections[k]) + " lie at the same height");
+    }
+    if (k >= 2 && (step > 0) != (sections[k - 1].height > sections[k - 2].height)) {
+      throw std::runtime_error(
+          "The blade cannot be lofted: " + PairText(sections[k - 1], sections[k]) +
+          " turn back against the order of the heights");
+    }
+  }
+}
+
+TopoDS_Shape LoftedBlade(const std::vector<CadSection>& sections,
+                         const std::vector<TopoDS_Wire>& wires) {
+  CheckHeights(sections);
+  TopoDS_Shape solid = Loft(wires);
+  if (!solid.IsNull()) return solid;
+  // Name the first pair of neighbours through which no loft passes.
+  for (size_t k = 1; k < wires.size(); ++k) {
+    if (Loft({wires[k - 1], wires[k]}).IsNull()) {
+      throw std::runtime_error("The blade cannot be lofted between " +
+                               PairText(sections[k - 1], sections[k]));
+    }
+  }
+  throw std::runtime_error("The blade cannot be lofted through " +
+                           PairText(sections.front(), sections.back()) +
+                           ", although every pair of neighbours can");
+}
+
+}  // namespace
+
+TopoDS_Wire SectionWire(const CadSection& section) {
+  if (section.pieces.empty()) throw ProfileError(section, "the section has no pieces");
+  const double z = static_cast<double>(section.height);
+  try {
+    BRepBuilderAPI_MakeWire wire;
+    const TopoDS_Vertex first = BRepBuilderAPI_MakeVertex(At(section.pieces.front().start, z));
+    TopoDS_Vertex from = first;
+    for (size_t k = 0; k < section.pieces.size(); ++k) {
+      const CadPiece& piece = section.pieces[k];
+      const bool last = k + 1 == section.pieces.size();
+      const TopoDS_Vertex to = last ? first : BRepBuilderAPI_MakeVertex(At(piece.end, z)).Vertex();
+      const TopoDS_Edge edge = PieceEdge(piece, z, from, to);
+      wire.Add(edge);
+      if (!wire.IsDone()) {
+        throw ProfileError(section, "piece " + std::to_string(k + 1) +
+                                        " of the section does not continue the wire");
+      }
+      from = to;
+    }
+    if (!BRep_Tool::IsClosed(wire.Wire())) throw ProfileError(section, "the wire is not closed");
+    return wire.Wire();
+  } catch (const Standard_Failure& failure) {
+    throw ProfileError(section, std::string("the section cannot be built as a closed wire (") +
+                                    failure.GetMessageString() + ")");
+  }
+}
+
+std::vector<NamedShape> BladeModel(const std::vector<CadSection>& sections) {
+  if (sections.empty()) throw std::runtime_error("There are no sections to write");
+  std::vector<NamedShape> model;
+  std::vector<TopoDS_Wire> wires;
+  for (const CadSection& section : sections) {
+    wires.push_back(SectionWire(section));
+    model.push_back({"Profile " + std::to_string(section.profile_number), wires.back()});
+  }
+  if (sections.size() == 1) {
+    BRepBuilderAPI_MakeFace face(wires.front(), Standard_True);
+    if (!face.IsDone()) throw ProfileError(sections.front(), "the section bounds no planar face");
+    model.push_back({"Blade", face.Face()});
+  } else {
+    model.push_back({"Blade", LoftedBlade(sections, wires)});
+  }
+  return model;
+}
+
+}  // namespace strevo
