@@ -57,7 +57,17 @@ void WriteHelp(std::ostream& out) {
       "File types will be detected automaticaly using filename extension",
       "",
   };
+  // The CAD outputs came later; the text above stays as users know it.
+  static const char* const kCadLines[] = {
+      "CAD outputs, detected by -save from the filename extension:",
+      "",
+      "  .step, .stp  - STEP AP214 file: every closed section and the blade lofted",
+      "                 through them as a solid",
+      "  .igs, .iges  - IGES file with the same content",
+      "",
+  };
   for (const char* line : kLines) out << line << "\n";
+  for (const char* line : kCadLines) out << line << "\n";
 }
 
 }  // namespace strevo

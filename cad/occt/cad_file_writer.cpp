@@ -77,6 +77,8 @@ void WriteStep(const Handle(TDocStd_Document) & document, const std::string& pat
 void WriteIges(const Handle(TDocStd_Document) & document, const std::string& path) {
   IGESControl_Controller::Init();
   Interface_Static::SetCVal("write.iges.unit", "MM");
+  // Solids as solids (MSBO entities), not as loose trimmed surfaces.
+  Interface_Static::SetIVal("write.iges.brep.mode", 1);
   IGESCAFControl_Writer writer;
   writer.SetNameMode(Standard_True);
   if (!writer.Transfer(document))

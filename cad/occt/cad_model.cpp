@@ -151,7 +151,9 @@ std::vector<NamedShape> BladeModel(const std::vector<CadSection>& sections) {
     model.push_back({"Profile " + std::to_string(section.profile_number), wires.back()});
   }
   if (sections.size() == 1) {
-    BRepBuilderAPI_MakeFace face(wires.front(), Standard_True);
+    // A wire of its own for the face: IGES writes a wire shared with a face as
+    // the face's loop, where readers no longer find it as a named shape.
+    BRepBuilderAPI_MakeFace face(SectionWire(sections.front()), Standard_True);
     if (!face.IsDone()) throw ProfileError(sections.front(), "the section bounds no planar face");
     model.push_back({"Blade", face.Face()});
   } else {
