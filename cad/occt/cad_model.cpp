@@ -20,6 +20,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "cad/loft_sections.h"
+
 namespace strevo {
 
 namespace {
@@ -64,9 +66,12 @@ std::string PairText(const CadSection& a, const CadSection& b) {
 }
 
 // The loft through `wires`, or a null shape when it fails or is not a valid solid.
+// The wires are compatible already: as many edges each, all from the
+// leading-edge closing point of the suction side and in the same sense.
 TopoDS_Shape Loft(const std::vector<TopoDS_Wire>& wires) {
   try {
     BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
+    loft.CheckCompatibility(Standard_False);
     for (const auto& wire : wires) loft.AddWire(wire);
     loft.Build();
     if (!loft.IsDone() || loft.Shape().ShapeType() != TopAbs_SOLID) return {};
@@ -96,9 +101,12 @@ void CheckHeights(const std::vector<CadSection>& sections) {
   }
 }
 
-TopoDS_Shape LoftedBlade(const std::vector<CadSection>& sections,
-                         const std::vector<TopoDS_Wire>& wires) {
+TopoDS_Shape LoftedBlade(const std::vector<CadSection>& sections) {
   CheckHeights(sections);
+  std::vector<TopoDS_Wire> wires;
+  for (const CadSection& section : SectionsWithEqualPieceCounts(sections)) {
+    wires.push_back(SectionWire(section));
+  }
   TopoDS_Shape solid = Loft(wires);
   if (!solid.IsNull()) return solid;
   // Name the first pair of neighbours through which no loft passes.
@@ -145,10 +153,8 @@ TopoDS_Wire SectionWire(const CadSection& section) {
 std::vector<NamedShape> BladeModel(const std::vector<CadSection>& sections) {
   if (sections.empty()) throw std::runtime_error("There are no sections to write");
   std::vector<NamedShape> model;
-  std::vector<TopoDS_Wire> wires;
   for (const CadSection& section : sections) {
-    wires.push_back(SectionWire(section));
-    model.push_back({"Profile " + std::to_string(section.profile_number), wires.back()});
+    model.push_back({"Profile " + std::to_string(section.profile_number), SectionWire(section)});
   }
   if (sections.size() == 1) {
     // A wire of its own for the face: IGES writes a wire shared with a face as
@@ -157,7 +163,7 @@ std::vector<NamedShape> BladeModel(const std::vector<CadSection>& sections) {
     if (!face.IsDone()) throw ProfileError(sections.front(), "the section bounds no planar face");
     model.push_back({"Blade", face.Face()});
   } else {
-    model.push_back({"Blade", LoftedBlade(sections, wires)});
+    model.push_back({"Blade", LoftedBlade(sections)});
   }
   return model;
 }

@@ -129,11 +129,12 @@ class CadExportTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   bool Export(const std::vector<long double>& heights, const std::string& name,
-              CadFormat format = CadFormat::kStep) {
+              CadFormat format = CadFormat::kStep, const std::vector<int>& points = {}) {
     std::vector<testing::AnalyticShape> shapes;
-    for (const long double h : heights) {
+    for (size_t k = 0; k < heights.size(); ++k) {
       testing::AnalyticProfile profile;
-      profile.height = h;
+      profile.height = heights[k];
+      if (k < points.size()) profile.points_per_side = points[k];
       shapes.push_back(testing::MakeAnalyticShape(profile));
     }
     testing::FillTable(state_, shapes);
@@ -152,6 +153,24 @@ TEST_F(CadExportTest, PrismaticBladeHasExactlyAreaTimesHeight) {
   const double area = testing::EnclosedArea(testing::OneClosedWire(shapes.at("Profile 1")));
   EXPECT_TRUE(testing::IsValidClosedSolid(shapes.at("Blade")));
   EXPECT_NEAR(testing::Volume(shapes.at("Blade")) / (area * 25), 1.0, 1e-9);
+}
+
+// Sections of different point counts have different numbers of pieces: the
+// loft still joins them into a valid solid of the volume the sections span.
+TEST_F(CadExportTest, LoftsSectionsOfDifferentPointCounts) {
+  ASSERT_TRUE(Export({0, 20, 40}, "mixed.step", CadFormat::kStep, {30, 41, 57}))
+      << ::testing::PrintToString(reporter_.messages);
+  const auto shapes = ReadCadFile((dir_ / "mixed.step").string());
+  EXPECT_TRUE(testing::IsValidClosedSolid(shapes.at("Blade")));
+  double simpson = 0;
+  for (const auto& [k, weight] : {std::pair{1, 1}, {2, 4}, {3, 1}}) {
+    simpson += weight * testing::EnclosedArea(
+                            testing::OneClosedWire(shapes.at("Profile " + std::to_string(k))));
+  }
+  simpson *= 40.0 / 6;
+  // Junctions of different sections are paired by their nearest chord fractions,
+  // so the surface between them cuts the curved sides a little.
+  EXPECT_NEAR(testing::Volume(shapes.at("Blade")) / simpson, 1.0, 5e-5);
 }
 
 TEST_F(CadExportTest, SingleProfileGivesItsWireAndPlanarFace) {
