@@ -60,6 +60,18 @@ std::runtime_error ProfileError(const CadSection& section, const std::string& wh
   return std::runtime_error("Profile " + std::to_string(section.profile_number) + ": " + what);
 }
 
+// The planar face a section bounds; a wire that crosses itself bounds none.
+TopoDS_Face SectionFace(const CadSection& section) {
+  BRepBuilderAPI_MakeFace face(SectionWire(section), Standard_True);
+  if (!face.IsDone() || !BRepCheck_Analyzer(face.Face()).IsValid()) {
+    throw ProfileError(section, "the section crosses itself and bounds no planar face");
+  }
+  GProp_GProps area;
+  BRepGProp::SurfaceProperties(face.Face(), area);
+  if (!(std::abs(area.Mass()) > 0)) throw ProfileError(section, "the section encloses no area");
+  return face.Face();
+}
+
 std::string PairText(const CadSection& a, const CadSection& b) {
   return "sections " + std::to_string(a.profile_number) + " and " +
          std::to_string(b.profile_number);
@@ -153,15 +165,15 @@ TopoDS_Wire SectionWire(const CadSection& section) {
 std::vector<NamedShape> BladeModel(const std::vector<CadSection>& sections) {
   if (sections.empty()) throw std::runtime_error("There are no sections to write");
   std::vector<NamedShape> model;
+  std::vector<TopoDS_Face> faces;
   for (const CadSection& section : sections) {
     model.push_back({"Profile " + std::to_string(section.profile_number), SectionWire(section)});
+    // Built on a wire of its own: IGES writes a wire shared with a face as the
+    // face's loop, where readers no longer find it as a named shape.
+    faces.push_back(SectionFace(section));
   }
   if (sections.size() == 1) {
-    // A wire of its own for the face: IGES writes a wire shared with a face as
-    // the face's loop, where readers no longer find it as a named shape.
-    BRepBuilderAPI_MakeFace face(SectionWire(sections.front()), Standard_True);
-    if (!face.IsDone()) throw ProfileError(sections.front(), "the section bounds no planar face");
-    model.push_back({"Blade", face.Face()});
+    model.push_back({"Blade", faces.front()});
   } else {
     model.push_back({"Blade", LoftedBlade(sections)});
   }

@@ -14,7 +14,9 @@
 #include "cad/cad_export.h"
 #include "cad_read_back.h"
 #include "export_test_support.h"
+#include "formats/sibling_program.h"
 #include "geometry/draw_pass.h"
+#include "table/command_error.h"
 
 namespace strevo {
 namespace {
@@ -199,6 +201,23 @@ TEST_F(CadExportTest, AFailedLoftNamesTheSectionsAndLeavesTheFileAsItWas) {
     EXPECT_NE(reporter_.messages[0].find(c.message), std::string::npos) << reporter_.messages[0];
     EXPECT_EQ(ReadFile(dir_ / "kept.step"), "an earlier file");
     EXPECT_EQ(FileNames(dir_), std::vector<std::string>{"kept.step"});
+  }
+}
+
+// The writer program alone, fed sections that no wire joins.
+TEST(CadProgram, NamesTheProfileWhoseWireCannotBeBuilt) {
+  const std::string head = "strevo-cad-sections 1\nsection 4 2.5 2\n";
+  for (const std::string& pieces : {
+           "bezier 0 0 1 0 2 0 3 0\narc 0 0 1 1 9 9 0 0\n",  // the arc's ends are not on its circle
+           "bezier 0 0 1 0 2 0 3 0\nbezier 3 0 2 0 1 0 0 0\n",  // a wire that folds back on itself
+       }) {
+    try {
+      RunFilterProgram(STREVO_CAD_BINARY, {"step"}, head + pieces);
+      ADD_FAILURE() << pieces;
+    } catch (const CommandError& error) {
+      EXPECT_EQ(error.message().ConsoleText().rfind("Program \"strevo-cad\": Profile 4: ", 0), 0u)
+          << error.message().ConsoleText();
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "analytic_profile.h"
 #include "cad/cad_description.h"
+#include "cad/loft_sections.h"
 #include "export_test_support.h"
 #include "geometry/bezier.h"
 #include "geometry/draw_pass.h"
@@ -27,9 +28,9 @@ struct CollectingSink final : OutlineSink {
 };
 
 // The outlines of the analytic sample blade as the draw pass builds them.
-std::vector<ProfileOutline> DrawnSample(bool mirrored = false) {
+std::vector<ProfileOutline> DrawnSample(bool mirrored = false, int points_per_side = 40) {
   WindowState state('.');
-  testing::FillTable(state, testing::SampleBlade());
+  testing::FillTable(state, testing::SampleBlade(points_per_side));
   state.invert_y.checked = mirrored;
   state.global_system.checked = mirrored;
   RecordingReporter reporter;
@@ -114,6 +115,33 @@ TEST(CadSection, ArcsRunThroughTheMiddleOfTheirEdgeInEitherSense) {
       }
     }
   }
+}
+
+size_t ArcIndex(const CadSection& section, int which) {
+  for (size_t k = 0; k < section.pieces.size(); ++k) {
+    if (section.pieces[k].kind == CadPiece::Kind::kArc && which-- == 0) return k;
+  }
+  return section.pieces.size();
+}
+
+// Sections of 30 and 47 points per side: the smaller gets as many pieces on
+// each side, keeps all its junctions and still chains exactly.
+TEST(LoftSections, CutsTheSectionsWithFewerPiecesToEqualCounts) {
+  const CadSection few = CadSectionOf(DrawnSample(false, 30)[2]);
+  const CadSection many = CadSectionOf(DrawnSample(false, 47)[0]);
+  const auto equal = SectionsWithEqualPieceCounts({few, many});
+  ASSERT_EQ(equal.size(), 2u);
+  EXPECT_EQ(equal[1].pieces.size(), many.pieces.size());
+  EXPECT_EQ(equal[0].pieces.size(), many.pieces.size());
+  EXPECT_EQ(ArcIndex(equal[0], 0), ArcIndex(many, 0));
+  EXPECT_EQ(ArcIndex(equal[0], 1), ArcIndex(many, 1));
+  const auto& cut = equal[0].pieces;
+  size_t next = 0;  // the next junction of the original to find
+  for (size_t k = 0; k < cut.size(); ++k) {
+    EXPECT_EQ(cut[k].end, cut[(k + 1) % cut.size()].start) << k;
+    if (next < few.pieces.size() && cut[k].start == few.pieces[next].start) ++next;
+  }
+  EXPECT_EQ(next, few.pieces.size());
 }
 
 TEST(CadDescription, ReadsBackWhatItWritesToDoublePrecision) {
