@@ -6,7 +6,6 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
-#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <GProp_GProps.hxx>
@@ -17,10 +16,12 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <cmath>
 #include <stdexcept>
 
 #include "cad/loft_sections.h"
+#include "cad/occt/blade_loft.h"
 
 namespace strevo {
 
@@ -77,26 +78,6 @@ std::string PairText(const CadSection& a, const CadSection& b) {
          std::to_string(b.profile_number);
 }
 
-// The loft through `wires`, or a null shape when it fails or is not a valid solid.
-// The wires are compatible already: as many edges each, all from the
-// leading-edge closing point of the suction side and in the same sense.
-TopoDS_Shape Loft(const std::vector<TopoDS_Wire>& wires) {
-  try {
-    BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False);
-    loft.CheckCompatibility(Standard_False);
-    for (const auto& wire : wires) loft.AddWire(wire);
-    loft.Build();
-    if (!loft.IsDone() || loft.Shape().ShapeType() != TopAbs_SOLID) return {};
-    if (!BRepCheck_Analyzer(loft.Shape()).IsValid()) return {};
-    GProp_GProps volume;
-    BRepGProp::VolumeProperties(loft.Shape(), volume);
-    if (!(volume.Mass() > 0)) return {};
-    return loft.Shape();
-  } catch (const Standard_Failure&) {
-    return {};
-  }
-}
-
 // Sections must follow one another in one direction of the height.
 void CheckHeights(const std::vector<CadSection>& sections) {
   for (size_t k = 1; k < sections.size(); ++k) {
@@ -115,15 +96,12 @@ void CheckHeights(const std::vector<CadSection>& sections) {
 
 TopoDS_Shape LoftedBlade(const std::vector<CadSection>& sections) {
   CheckHeights(sections);
-  std::vector<TopoDS_Wire> wires;
-  for (const CadSection& section : SectionsWithEqualPieceCounts(sections)) {
-    wires.push_back(SectionWire(section));
-  }
-  TopoDS_Shape solid = Loft(wires);
+  const auto equal = SectionsWithEqualPieceCounts(sections);
+  TopoDS_Shape solid = LoftedSolid(equal);
   if (!solid.IsNull()) return solid;
   // Name the first pair of neighbours through which no loft passes.
-  for (size_t k = 1; k < wires.size(); ++k) {
-    if (Loft({wires[k - 1], wires[k]}).IsNull()) {
+  for (size_t k = 1; k < equal.size(); ++k) {
+    if (LoftedSolid({equal[k - 1], equal[k]}).IsNull()) {
       throw std::runtime_error("The blade cannot be lofted between " +
                                PairText(sections[k - 1], sections[k]));
     }

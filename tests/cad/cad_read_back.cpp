@@ -125,8 +125,9 @@ double EnclosedArea(const TopoDS_Wire& wire) {
 }
 
 double Volume(const TopoDS_Shape& solid) {
+  // Adaptive integration: the fixed Gauss rule is not exact on rational faces.
   GProp_GProps volume;
-  BRepGProp::VolumeProperties(solid, volume);
+  BRepGProp::VolumeProperties(solid, volume, 1e-12);
   return volume.Mass();
 }
 
