@@ -78,9 +78,23 @@ std::string PairText(const CadSection& a, const CadSection& b) {
          std::to_string(b.profile_number);
 }
 
-// Sections must follow one another in one direction of the height.
-void CheckHeights(const std::vector<CadSection>& sections) {
+// The sense in which the outline runs round, as its edge arcs turn.
+bool RunsCounterClockwise(const CadSection& section) {
+  for (const CadPiece& piece : section.pieces) {
+    if (piece.kind == CadPiece::Kind::kArc) return piece.counter_clockwise;
+  }
+  return true;
+}
+
+// Sections must follow one another in one direction of the height and run
+// round in one sense: a loft would otherwise cross or twist itself.
+void CheckSequence(const std::vector<CadSection>& sections) {
   for (size_t k = 1; k < sections.size(); ++k) {
+    if (RunsCounterClockwise(sections[k]) != RunsCounterClockwise(sections[k - 1])) {
+      throw std::runtime_error(
+          "The blade cannot be lofted: " + PairText(sections[k - 1], sections[k]) +
+          " run round in opposite senses, as if one were mirrored");
+    }
     const long double step = sections[k].height - sections[k - 1].height;
     if (step == 0) {
       throw std::runtime_error("The blade cannot be lofted: " +
@@ -95,7 +109,7 @@ void CheckHeights(const std::vector<CadSection>& sections) {
 }
 
 TopoDS_Shape LoftedBlade(const std::vector<CadSection>& sections) {
-  CheckHeights(sections);
+  CheckSequence(sections);
   const auto equal = SectionsWithEqualPieceCounts(sections);
   TopoDS_Shape solid = LoftedSolid(equal);
   if (!solid.IsNull()) return solid;

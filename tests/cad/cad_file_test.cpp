@@ -10,9 +10,11 @@
 #include <functional>
 #include <sstream>
 
-#include "analytic_profile.h"
+#include "cad/cad_description.h"
 #include "cad/cad_export.h"
+#include "cad/cad_section.h"
 #include "cad_read_back.h"
+#include "drawn_outlines.h"
 #include "export_test_support.h"
 #include "formats/sibling_program.h"
 #include "geometry/draw_pass.h"
@@ -201,6 +203,21 @@ TEST_F(CadExportTest, AFailedLoftNamesTheSectionsAndLeavesTheFileAsItWas) {
     EXPECT_NE(reporter_.messages[0].find(c.message), std::string::npos) << reporter_.messages[0];
     EXPECT_EQ(ReadFile(dir_ / "kept.step"), "an earlier file");
     EXPECT_EQ(FileNames(dir_), std::vector<std::string>{"kept.step"});
+  }
+}
+
+// A section mirrored against its neighbour would twist the loft.
+TEST(CadProgram, RefusesSectionsThatRunRoundInOppositeSenses) {
+  const auto shapes = testing::SampleBlade();
+  CadSection upright = CadSectionOf(testing::DrawnOutlines(shapes)[0]);
+  CadSection mirrored = CadSectionOf(testing::DrawnOutlines(shapes, true)[1]);
+  try {
+    RunFilterProgram(STREVO_CAD_BINARY, {"step"}, CadDescription({upright, mirrored}));
+    ADD_FAILURE();
+  } catch (const CommandError& error) {
+    EXPECT_NE(error.message().ConsoleText().find("sections 1 and 2 run round in opposite senses"),
+              std::string::npos)
+        << error.message().ConsoleText();
   }
 }
 

@@ -7,12 +7,10 @@
 
 #include <stdexcept>
 
-#include "analytic_profile.h"
+#include "drawn_outlines.h"
 #include "cad/cad_description.h"
 #include "cad/loft_sections.h"
-#include "export_test_support.h"
 #include "geometry/bezier.h"
-#include "geometry/draw_pass.h"
 #include "geometry/point_distance.h"
 #include "geometry/side_bezier.h"
 #include "table/command_error.h"
@@ -20,23 +18,9 @@
 namespace strevo {
 namespace {
 
-struct CollectingSink final : OutlineSink {
-  void BeginPass(int, int) override {}
-  void AddProfile(const ProfileOutline& outline) override { outlines.push_back(outline); }
-  void EndPass(bool) override {}
-  std::vector<ProfileOutline> outlines;
-};
-
 // The outlines of the analytic sample blade as the draw pass builds them.
 std::vector<ProfileOutline> DrawnSample(bool mirrored = false, int points_per_side = 40) {
-  WindowState state('.');
-  testing::FillTable(state, testing::SampleBlade(points_per_side));
-  state.invert_y.checked = mirrored;
-  state.global_system.checked = mirrored;
-  RecordingReporter reporter;
-  CollectingSink sink;
-  EXPECT_TRUE(DrawProfiles(state, reporter, {&sink}));
-  return sink.outlines;
+  return testing::DrawnOutlines(testing::SampleBlade(points_per_side), mirrored);
 }
 
 TRealPoint CubicAt(const std::array<TRealPoint, 4>& p, long double t) {
