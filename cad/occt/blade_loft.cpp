@@ -44,10 +44,6 @@ struct PieceCurve {
   bool rational = false;
 };
 
-gp_Pnt At(const TRealPoint& p, double z) {
-  return gp_Pnt(static_cast<double>(p.x), static_cast<double>(p.y), z);
-}
-
 double Sweep(const CadPiece& arc) {
   const double a = std::atan2(static_cast<double>(arc.start.y - arc.centre.y),
                               static_cast<double>(arc.start.x - arc.centre.x));
@@ -69,15 +65,15 @@ PieceCurve ArcCurve(const CadPiece& arc, double z, int spans) {
       std::atan2(static_cast<double>(arc.start.y) - cy, static_cast<double>(arc.start.x) - cx);
   const double step = (arc.counter_clockwise ? 1 : -1) * Sweep(arc) / spans;
   const double middle_weight = std::cos(std::abs(step) / 2);
-  curve.poles.push_back({At(arc.start, z), 1});
+  curve.poles.push_back({PointAt(arc.start, z), 1});
   for (int k = 0; k < spans; ++k) {
     const double m = start + (k + 0.5) * step, e = start + (k + 1) * step;
     const double far = r / middle_weight;
     curve.poles.push_back(
         {gp_Pnt(cx + far * std::cos(m), cy + far * std::sin(m), z), middle_weight});
-    curve.poles.push_back(
-        {k + 1 == spans ? At(arc.end, z) : gp_Pnt(cx + r * std::cos(e), cy + r * std::sin(e), z),
-         1});
+    curve.poles.push_back({k + 1 == spans ? PointAt(arc.end, z)
+                                          : gp_Pnt(cx + r * std::cos(e), cy + r * std::sin(e), z),
+                           1});
   }
   for (int k = 0; k <= spans; ++k) {
     curve.knots.push_back(static_cast<double>(k) / spans);
@@ -88,7 +84,7 @@ PieceCurve ArcCurve(const CadPiece& arc, double z, int spans) {
 
 PieceCurve BezierCurve(const CadPiece& piece, double z) {
   PieceCurve curve;
-  for (const auto& pole : piece.poles) curve.poles.push_back({At(pole, z), 1});
+  for (const auto& pole : piece.poles) curve.poles.push_back({PointAt(pole, z), 1});
   curve.knots = {0, 1};
   curve.multiplicities = {4, 4};
   return curve;

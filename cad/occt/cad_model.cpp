@@ -27,14 +27,11 @@ namespace strevo {
 
 namespace {
 
-gp_Pnt At(const TRealPoint& p, double z) {
-  return gp_Pnt(static_cast<double>(p.x), static_cast<double>(p.y), z);
-}
-
 // The cubic Bezier as the B-spline of degree 3 on 0..1 that is exactly it.
 Handle(Geom_BSplineCurve) CubicCurve(const CadPiece& piece, double z) {
   TColgp_Array1OfPnt poles(1, 4);
-  for (int k = 0; k < 4; ++k) poles.SetValue(k + 1, At(piece.poles[static_cast<size_t>(k)], z));
+  for (int k = 0; k < 4; ++k)
+    poles.SetValue(k + 1, PointAt(piece.poles[static_cast<size_t>(k)], z));
   TColStd_Array1OfReal knots(1, 2);
   knots.SetValue(1, 0.0);
   knots.SetValue(2, 1.0);
@@ -50,9 +47,9 @@ TopoDS_Edge PieceEdge(const CadPiece& piece, double z, const TopoDS_Vertex& from
   }
   // A clockwise arc runs counter-clockwise about the downward axis.
   const gp_Dir axis(0, 0, piece.counter_clockwise ? 1 : -1);
-  const gp_Circ circle(gp_Ax2(At(piece.centre, z), axis), static_cast<double>(piece.radius));
-  const double u1 = ElCLib::Parameter(circle, At(piece.start, z));
-  double u2 = ElCLib::Parameter(circle, At(piece.end, z));
+  const gp_Circ circle(gp_Ax2(PointAt(piece.centre, z), axis), static_cast<double>(piece.radius));
+  const double u1 = ElCLib::Parameter(circle, PointAt(piece.start, z));
+  double u2 = ElCLib::Parameter(circle, PointAt(piece.end, z));
   if (u2 <= u1) u2 += 2 * M_PI;
   return BRepBuilderAPI_MakeEdge(new Geom_Circle(circle), from, to, u1, u2);
 }
@@ -132,12 +129,13 @@ TopoDS_Wire SectionWire(const CadSection& section) {
   const double z = static_cast<double>(section.height);
   try {
     BRepBuilderAPI_MakeWire wire;
-    const TopoDS_Vertex first = BRepBuilderAPI_MakeVertex(At(section.pieces.front().start, z));
+    const TopoDS_Vertex first = BRepBuilderAPI_MakeVertex(PointAt(section.pieces.front().start, z));
     TopoDS_Vertex from = first;
     for (size_t k = 0; k < section.pieces.size(); ++k) {
       const CadPiece& piece = section.pieces[k];
       const bool last = k + 1 == section.pieces.size();
-      const TopoDS_Vertex to = last ? first : BRepBuilderAPI_MakeVertex(At(piece.end, z)).Vertex();
+      const TopoDS_Vertex to =
+          last ? first : BRepBuilderAPI_MakeVertex(PointAt(piece.end, z)).Vertex();
       const TopoDS_Edge edge = PieceEdge(piece, z, from, to);
       wire.Add(edge);
       if (!wire.IsDone()) {

@@ -2,6 +2,7 @@
 
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct NamedShape {
   std::string name;
   TopoDS_Shape shape;
 };
+
+// A point of a section's plane at height z.
+inline gp_Pnt PointAt(const TRealPoint& p, double z) {
+  return gp_Pnt(static_cast<double>(p.x), static_cast<double>(p.y), z);
+}
 
 // The closed section as one wire at its height; consecutive edges share their
 // vertices. Throws std::runtime_error naming the profile when it cannot be built.
