@@ -171,7 +171,8 @@ TopoDS_Shape LoftedSolid(const std::vector<CadSection>& sections) {
       parameters->SetValue(static_cast<int>(j) + 1,
                            (static_cast<double>(sections[j].height) - low) / span);
     }
-    BRepBuilderAPI_Sewing sewing(1e-6);
+    // Neighbouring faces meet edge to edge, so no edge needs cutting.
+    BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_True, Standard_False);
     for (size_t k = 0; k < sections.front().pieces.size(); ++k) {
       sewing.Add(PieceFace(sections, k, parameters));
     }
