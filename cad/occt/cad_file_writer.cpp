@@ -42,15 +42,27 @@ class PrivateFolder {
   std::filesystem::path path_;
 };
 
-Handle(TDocStd_Document) NamedDocument(const std::vector<NamedShape>& shapes) {
-  Handle(TDocStd_Document) document;
-  XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+// A document of the application, closed when it goes out of scope: its labels
+// and attributes refer to one another and are freed only by closing it.
+class OpenDocument {
+ public:
+  OpenDocument() { XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document_); }
+  ~OpenDocument() { XCAFApp_Application::GetApplication()->Close(document_); }
+  OpenDocument(const OpenDocument&) = delete;
+  OpenDocument& operator=(const OpenDocument&) = delete;
+  const Handle(TDocStd_Document) & Get() const { return document_; }
+
+ private:
+  Handle(TDocStd_Document) document_;
+};
+
+void AddNamedShapes(const Handle(TDocStd_Document) & document,
+                    const std::vector<NamedShape>& shapes) {
   const Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(document->Main());
   for (const NamedShape& shape : shapes) {
     const TDF_Label label = tool->AddShape(shape.shape, Standard_False);
     TDataStd_Name::Set(label, TCollection_ExtendedString(shape.name.c_str()));
   }
-  return document;
 }
 
 std::string FileBytes(const std::filesystem::path& path) {
@@ -89,7 +101,9 @@ void WriteIges(const Handle(TDocStd_Document) & document, const std::string& pat
 }  // namespace
 
 std::string CadFileBytes(const std::vector<NamedShape>& shapes, CadFileKind kind) {
-  const Handle(TDocStd_Document) document = NamedDocument(shapes);
+  const OpenDocument open;
+  const Handle(TDocStd_Document)& document = open.Get();
+  AddNamedShapes(document, shapes);
   const PrivateFolder folder;
   const std::string path = folder.File(kind == CadFileKind::kStep ? "blade.step" : "blade.igs");
   if (kind == CadFileKind::kStep) {

@@ -31,9 +31,15 @@ namespace strevo::testing {
 
 namespace {
 
-Handle(TDocStd_Document) ReadDocument(const std::string& path) {
-  Message::DefaultMessenger()->ChangePrinters().Clear();
+// Read into a document of the application, closed when it goes out of scope.
+struct ReadDocument {
+  explicit ReadDocument(const std::string& path);
+  ~ReadDocument() { XCAFApp_Application::GetApplication()->Close(document); }
   Handle(TDocStd_Document) document;
+};
+
+ReadDocument::ReadDocument(const std::string& path) {
+  Message::DefaultMessenger()->ChangePrinters().Clear();
   XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
   const bool step = path.size() > 5 && path.substr(path.size() - 5) == ".step";
   bool read = false;
@@ -45,7 +51,6 @@ Handle(TDocStd_Document) ReadDocument(const std::string& path) {
     read = reader.ReadFile(path.c_str()) == IFSelect_RetDone && reader.Transfer(document);
   }
   EXPECT_TRUE(read) << path;
-  return document;
 }
 
 // The unit tangent of an edge at its start or end, along the wire's direction.
@@ -66,8 +71,8 @@ bool IsArc(const TopoDS_Edge& edge) {
 }  // namespace
 
 std::map<std::string, TopoDS_Shape> ReadCadFile(const std::string& path) {
-  const auto document = ReadDocument(path);
-  const auto tool = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+  const ReadDocument read(path);
+  const auto tool = XCAFDoc_DocumentTool::ShapeTool(read.document->Main());
   TDF_LabelSequence labels;
   tool->GetFreeShapes(labels);
   std::map<std::string, TopoDS_Shape> shapes;
