@@ -224,7 +224,7 @@ TEST(CadProgram, RefusesSectionsThatRunRoundInOppositeSenses) {
 // The writer program alone, fed sections that no wire joins.
 TEST(CadProgram, NamesTheProfileWhoseWireCannotBeBuilt) {
   const std::string head = "strevo-cad-sections 1\nsection 4 2.5 2\n";
-  for (const std::string& pieces : {
+  for (const char* pieces : {
            "bezier 0 0 1 0 2 0 3 0\narc 0 0 1 1 9 9 0 0\n",  // the arc's ends are not on its circle
            "bezier 0 0 1 0 2 0 3 0\nbezier 3 0 2 0 1 0 0 0\n",  // a wire that folds back on itself
        }) {
