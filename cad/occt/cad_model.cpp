@@ -40,8 +40,8 @@ Handle(Geom_BSplineCurve) CubicCurve(const CadPiece& piece, double z) {
   return new Geom_BSplineCurve(poles, knots, multiplicities, 3);
 }
 
-TopoDS_Edge PieceEdge(const CadPiece& piece, double z, const TopoDS_Vertex& from,
-                      const TopoDS_Vertex& to) {
+BRepBuilderAPI_MakeEdge PieceEdge(const CadPiece& piece, double z, const TopoDS_Vertex& from,
+                                  const TopoDS_Vertex& to) {
   if (piece.kind == CadPiece::Kind::kBezier) {
     return BRepBuilderAPI_MakeEdge(CubicCurve(piece, z), from, to, 0.0, 1.0);
   }
@@ -136,8 +136,12 @@ TopoDS_Wire SectionWire(const CadSection& section) {
       const bool last = k + 1 == section.pieces.size();
       const TopoDS_Vertex to =
           last ? first : BRepBuilderAPI_MakeVertex(PointAt(piece.end, z)).Vertex();
-      const TopoDS_Edge edge = PieceEdge(piece, z, from, to);
-      wire.Add(edge);
+      BRepBuilderAPI_MakeEdge edge = PieceEdge(piece, z, from, to);
+      if (!edge.IsDone()) {
+        throw ProfileError(section, "piece " + std::to_string(k + 1) +
+                                        " of the section does not run between its end points");
+      }
+      wire.Add(edge.Edge());
       if (!wire.IsDone()) {
         throw ProfileError(section, "piece " + std::to_string(k + 1) +
                                         " of the section does not continue the wire");
