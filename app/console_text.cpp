@@ -57,7 +57,7 @@ void WriteHelp(std::ostream& out) {
       "File types will be detected automaticaly using filename extension",
       "",
   };
-  // The CAD outputs came later; the text above stays as users know it.
+  // Appended after the original text, which stays word for word as users know it.
   static const char* const kCadLines[] = {
       "CAD outputs, detected by -save from the filename extension:",
       "",
