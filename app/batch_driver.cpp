@@ -7,6 +7,7 @@
 #include "app/console_text.h"
 #include "app/picture_command.h"
 #include "app/window_commands.h"
+#include "cad/cad_export.h"
 #include "report/section_report_command.h"
 
 namespace strevo {
@@ -27,6 +28,10 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What one slot of a kind does: its console text and the command it clicks.
@@ -142,6 +147,12 @@ class Pipeline {
     if (!PictureFormatOf(file).empty()) {
       return {head + "picture. Saving...", &commands_.save_picture, true};
     }
+    if (EndsWith(name, ".step") || EndsWith(name, ".stp")) {
+      return {head + "STEP file. Saving...", &commands_.export_step};
+    }
+    if (EndsWith(name, ".igs") || EndsWith(name, ".iges")) {
+      return {head + "IGES file. Saving...", &commands_.export_iges};
+    }
     return {head + "Strevo-file. Saving...", &commands_.save_profile};
   }
 
@@ -164,6 +175,12 @@ BatchCommands CoreBatchCommands() {
   commands.export_profiles = ExportCommand;
   commands.export_report = ExportSectionReport;
   commands.save_picture = SavePicture;
+  commands.export_step = [](WindowState& s, Reporter& r) {
+    return ExportCad(s, r, CadFormat::kStep);
+  };
+  commands.export_iges = [](WindowState& s, Reporter& r) {
+    return ExportCad(s, r, CadFormat::kIges);
+  };
   return commands;
 }
 

@@ -22,6 +22,8 @@ struct BatchCommands {
   Command export_profiles;  // Button6Click: format by the save dialog's filter index
   Command export_report;    // the section report (".csv")
   Command save_picture;     // the three views as a PNG or SVG file
+  Command export_step;      // the closed sections and the lofted blade as STEP
+  Command export_iges;      // the same as IGES
 };
 
 // The commands of the core as they exist.

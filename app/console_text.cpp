@@ -57,6 +57,15 @@ void WriteHelp(std::ostream& out) {
       "File types will be detected automaticaly using filename extension",
       "",
   };
+  // Appended after the original text, which stays word for word as users know it.
+  static const char* const kCadLines[] = {
+      "CAD outputs, detected by -save from the filename extension:",
+      "",
+      "  .step, .stp  - STEP AP214 file: every closed section and the blade lofted",
+      "                 through them as a solid",
+      "  .igs, .iges  - IGES file with the same content",
+      "",
+  };
   for (const char* line : kLines) out << line << "\n";
   static const char* const kReportLines[] = {
       "Section report: a save name with \".csv\" writes one row of figures per profile",
@@ -71,6 +80,7 @@ void WriteHelp(std::ostream& out) {
       "",
   };
   for (const char* line : kPictureLines) out << line << "\n";
+  for (const char* line : kCadLines) out << line << "\n";
 }
 
 }  // namespace strevo

@@ -23,3 +23,5 @@ echo "trivial program: $((floor_ns / (3 * runs) / 1000)) us per run"
 awk -v a="$strevo_ns" -v b="$floor_ns" 'BEGIN { printf "ratio: %.2f\n", a / b }'
 if ldd build/strevo | grep -qi qt; then echo "strevo links Qt" && exit 1; fi
 echo "strevo loads no Qt library"
+if ldd build/strevo | grep -q libTK; then echo "strevo links OpenCascade" && exit 1; fi
+echo "strevo loads no OpenCascade library"

@@ -20,7 +20,10 @@ struct FakeWindow {
     return [this, name, is_read](WindowState& state, Reporter&) {
       std::string call = name;
       if (name.rfind("open", 0) == 0 || name == "ug") call += " " + state.open_file_name;
-      if (name == "save" || name == "report") call += " " + state.save_file_name;
+      if (name == "save" || name == "report" || name == "picture" || name == "step" ||
+          name == "iges") {
+        call += " " + state.save_file_name;
+      }
       if (name == "export") {
         call += " " + state.save_file_name + " #" + std::to_string(state.save_filter_index) +
                 (state.reverse_engineering.checked ? " rvs" : "");
@@ -30,8 +33,9 @@ struct FakeWindow {
     };
   }
   BatchCommands Commands() {
-    return {Record("open", true),  Record("openviro", true), Record("ug", true),
-            Record("save", false), Record("export", false),  Record("report", false)};
+    return {Record("open", true),     Record("openviro", true), Record("ug", true),
+            Record("save", false),    Record("export", false),  Record("report", false),
+            Record("picture", false), Record("step", false),    Record("iges", false)};
   }
 };
 
@@ -64,6 +68,9 @@ TEST(BatchDriver, CarriesKindsInTheirFixedOrder) {
       {{"-oug", "res.txt", "-osntk", "v"}, {"openviro v", "ug res.txt"}},
       {{"-s", "open", "-o", "a.txt"}, {"open a.txt", "save open"}},
       {{"-sug"}, {}},
+      {{"-s", "B.STEP", "-s", "b.stp"}, {"step B.STEP", "step b.stp"}},
+      {{"-s", "b.Igs", "-s", "b.iges"}, {"iges b.Igs", "iges b.iges"}},
+      {{"-s", "b.step.txt"}, {"save b.step.txt"}},
   };
   for (const auto& c : cases) {
     FakeWindow window;
