@@ -11,9 +11,20 @@ void ArmExitCleanup(const std::string& path);
 // Cancels the removal when the folder is `path`; the owner removes it itself.
 void ForgetExitCleanup(const std::string& path) noexcept;
 
-// Removes the file `path` (a half-written output) if a terminating signal ends
-// the process before ForgetFileCleanup is called for it. Two files at a time.
+// Removes the file `path` (a half-written output) if the process ends before
+// ForgetFileCleanup is called for it. A few files at a time.
 void ArmFileCleanup(const std::string& path);
 void ForgetFileCleanup(const std::string& path) noexcept;
+
+// Removes the folder `path` and the files in it (a half-built output folder)
+// if the process ends before ForgetFolderCleanup is called for it.
+void ArmFolderCleanup(const std::string& path);
+void ForgetFolderCleanup(const std::string& path) noexcept;
+
+// While armed, an abnormal end exchanges the folders `first` and `second`
+// again before anything else is removed: it undoes a swap whose command has
+// not finished. One pair at a time.
+void ArmSwapBack(const std::string& first, const std::string& second);
+void ForgetSwapBack() noexcept;
 
 }  // namespace strevo
