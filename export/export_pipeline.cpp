@@ -1,8 +1,7 @@
 #include "export/export_pipeline.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 
@@ -10,11 +9,12 @@
 #include "export/geomturbo_sections.h"
 #include "export/intermediate_file_sink.h"
 #include "export/intermediate_files.h"
+#include "export/staged_folder.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
-#include "table/command_error.h"
 #include "formats/staged_file.h"
 #include "reverse/reverse_file_sections.h"
+#include "table/command_error.h"
 
 namespace strevo {
 
@@ -58,46 +58,53 @@ IntermediateFileSet FilesFor(ExportKind kind, const WindowState& state) {
   return files;
 }
 
-void PlaceGeomTurbo(const std::string& folder, const std::string& target) {
-  StagedFile file(target);
-  file.Write(GeomTurboHeader());
-  file.CopyFrom(IntermediatePath(folder, kSuctionSurfaceTemp));
-  file.CopyFrom(IntermediatePath(folder, kPressureSurfaceTemp));
-  file.Commit();
-}
-
-void PlaceOutput(ExportKind kind, const std::string& folder, const std::string& target) {
+// The intermediate file an export moves to the chosen name; geomTurbo copies two.
+const char* MovedFile(ExportKind kind) {
   switch (kind) {
-    case ExportKind::kGeomTurbo:
-      return PlaceGeomTurbo(folder, target);
     case ExportKind::kApdl:
-      return PlaceFile(IntermediatePath(folder, kApdlTemp), target);
+      return kApdlTemp;
     case ExportKind::kReverse:
-      return PlaceFile(IntermediatePath(folder, kReverseTemp), target);
+      return kReverseTemp;
     case ExportKind::kTurboGrid:
-      return PlaceFile(IntermediatePath(folder, kTurboGridTemp), target);
+      return kTurboGridTemp;
+    case ExportKind::kGeomTurbo:
+      break;
   }
+  return nullptr;
 }
 
-// An existing folder is reused.
-void CreateUgFolder(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::create_directory(path, ec);
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return;
-  const std::string why = ec ? ec.message() : std::strerror(EEXIST);
-  throw CommandError({"Не удалось создать папку \"" + path + "\": " + why,
-                      "Cannot create folder \"" + path + "\": " + why});
+// The chosen file's content, from the intermediate files of the pass.
+void WriteOutput(ExportKind kind, const std::string& folder, StagedFile& output) {
+  if (const char* moved = MovedFile(kind)) return output.CopyFrom(IntermediatePath(folder, moved));
+  output.Write(GeomTurboHeader());
+  output.CopyFrom(IntermediatePath(folder, kSuctionSurfaceTemp));
+  output.CopyFrom(IntermediatePath(folder, kPressureSurfaceTemp));
 }
 
-void PlaceUgPointFiles(const std::string& folder, const std::string& ug_folder,
-                       const std::vector<int>& profiles) {
-  for (const int n : profiles) {
-    for (const bool suction : {false, true}) {
-      const std::string name = UgPointFileName(n, suction);
-      PlaceFile(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
+// Every file of the export is complete before the first is placed: the chosen
+// file and the UG point folder change together or not at all.
+void PlaceOutputs(const WindowState& state, ExportKind kind, const std::string& folder,
+                  const std::vector<int>& ug_profiles) {
+  StagedFile output(state.save_file_name);
+  WriteOutput(kind, folder, output);
+  // What a move takes out of the temporary folder once the export is in place.
+  std::vector<std::string> moved;
+  if (const char* name = MovedFile(kind)) moved.push_back(IntermediatePath(folder, name));
+  if (!state.ug_output.checked) {
+    output.Commit();
+  } else {
+    StagedFolder ug_folder(UgPointFolder(state.save_file_name));
+    for (const int n : ug_profiles) {
+      for (const bool suction : {false, true}) {
+        moved.push_back(IntermediatePath(folder, UgPointFileName(n, suction)));
+        ug_folder.Add(UgPointFileName(n, suction), moved.back());
+      }
     }
+    ug_folder.Swap();
+    output.Commit();  // on failure the folder swaps back as it is destroyed
+    ug_folder.Finish();
   }
+  for (const std::string& path : moved) ::unlink(path.c_str());
 }
 
 bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass, ExportKind kind) {
@@ -116,11 +123,7 @@ bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass
   if (!draw_pass(state, reporter, {&sink})) return false;
   if (!sink.Completed()) throw CommandError(kPassIncomplete);
 
-  const bool ug = state.ug_output.checked;
-  const std::string ug_folder = UgPointFolder(state.save_file_name);
-  if (ug) CreateUgFolder(ug_folder);
-  PlaceOutput(kind, folder, state.save_file_name);
-  if (ug) PlaceUgPointFiles(folder, ug_folder, sink.UgProfiles());
+  PlaceOutputs(state, kind, folder, sink.UgProfiles());
   return true;
 }
 

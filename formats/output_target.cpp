@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <vector>
 
 #include "formats/output_file.h"
@@ -47,6 +48,14 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string StagingNameIn(const std::string& folder) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = folder + "/.strevo-";
+  for (int i = 0; i < 10; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
+  return name;
 }
 
 OutputTarget ResolveOutputTarget(const std::string& path) {

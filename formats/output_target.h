@@ -26,4 +26,8 @@ OutputTarget ResolveOutputTarget(const std::string& path);
 // The folder that holds `path` ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
+// A fresh name of fixed length in `folder` for a file or folder being staged
+// there, whatever the length of the name it will replace.
+std::string StagingNameIn(const std::string& folder);
+
 }  // namespace strevo

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -23,15 +22,6 @@ CommandError FileReadError(const std::string& path, int error) {
   const std::string why = std::strerror(error);
   return CommandError({"Не удалось прочитать файл \"" + path + "\": " + why,
                        "Cannot read file \"" + path + "\": " + why});
-}
-
-// A name of fixed length beside the target, whatever the target's name length.
-std::string RandomNameIn(const std::string& folder) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = folder + "/.strevo-";
-  for (int i = 0; i < 10; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
-  return name;
 }
 
 // An existing file's mode and, when we may, its owner; a new file gets the
@@ -99,7 +89,7 @@ void StagedFile::OpenStage() {
     }
   }
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    temp_ = RandomNameIn(folder);
+    temp_ = StagingNameIn(folder);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0 && errno != EEXIST) throw FileWriteError(target_, errno);
   }
@@ -120,6 +110,10 @@ void StagedFile::Write(std::string_view text) {
 }
 
 void StagedFile::CopyFrom(const std::string& source) {
+  AppendFileTo(fd_, source, target_);
+}
+
+void AppendFileTo(int fd, const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) throw FileReadError(source, errno);
   std::vector<char> piece(1 << 20);
@@ -132,10 +126,10 @@ void StagedFile::CopyFrom(const std::string& source) {
       if (got < 0) throw FileReadError(source, error);
       return;
     }
-    if (!WriteAll(fd_, {piece.data(), static_cast<size_t>(got)})) {
+    if (!WriteAll(fd, {piece.data(), static_cast<size_t>(got)})) {
       const int error = errno;
       ::close(in);
-      throw FileWriteError(target_, error);
+      throw FileWriteError(target, error);
     }
   }
 }
@@ -146,7 +140,7 @@ void StagedFile::LinkStageInPlace() {
   std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", fd_);
   const std::string folder = FolderOf(final_);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_ = RandomNameIn(folder);
+    temp_ = StagingNameIn(folder);
     ArmFileCleanup(temp_);
     if (::linkat(AT_FDCWD, proc_path, AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) == 0) return;
     const int error = errno;

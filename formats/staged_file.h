@@ -40,6 +40,10 @@ class StagedFile {
   bool unnamed_ = false;  // O_TMPFILE: no name until Commit()
 };
 
+// Appends the whole content of the file `source` to the descriptor `fd`;
+// failures name `source` or `target`.
+void AppendFileTo(int fd, const std::string& source, const std::string& target);
+
 // Writes `content` as the whole new file `path`, replaced only when complete.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
