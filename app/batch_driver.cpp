@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "app/open_command.h"
+#include "app/terminal_text.h"
 #include "export/export_command.h"
 #include "formats/native_commands.h"
 #include "formats/ug_session_file.h"
@@ -50,7 +51,7 @@ class Pipeline {
       return;
     }
     const Step step = Prepare(kind, file);
-    out_ << step.text;
+    out_ << TerminalSafe(step.text);
     out_.flush();
     bool ok = false;
     if (!IsRead(kind) && read_failed_) {

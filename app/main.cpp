@@ -6,6 +6,7 @@
 #include "app/batch_driver.h"
 #include "app/option_parser.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/window_state.h"
 
 namespace {
@@ -18,10 +19,7 @@ bool IsGuiMode(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (auto& arg : args) {
-    if (arg.empty()) arg.push_back(' ');  // an empty word is no option and no file
-  }
+  const std::vector<std::string> args(argv + 1, argv + argc);
   if (IsGuiMode(args)) {
     std::cerr << "Strevo: the window is not available in this build yet; "
                  "run \"strevo -h\" for batch mode.\n";
@@ -30,8 +28,16 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail with an error we report, not kill us.
   std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
-  strevo::WindowState state(strevo::LocaleDecimalSeparator());
-  const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);
-  std::cout.flush();
-  return status;
+  try {
+    strevo::WindowState state(strevo::LocaleDecimalSeparator());
+    const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);
+    std::cout.flush();
+    return status;
+  } catch (...) {
+    // The commands catch their own failures; this is the last line of defence
+    // (out of memory while reporting one, say): one line and a failed status.
+    std::cout << "\n" << strevo::MessageForCurrentException().ConsoleText() << "\nFAILED\n";
+    std::cout.flush();
+    return strevo::kExitStepFailed;
+  }
 }

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "table/command_error.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/fixed_point_text.h"
 #include "table/table_layout.h"
 
@@ -191,11 +191,15 @@ NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
 }
 
 void ApplyNativeFile(WindowState& state, NativeFileContent content) {
+  // The one allocation that grows with the file comes first: running out of
+  // memory leaves the window as it was.
+  ProfileSelector selector;
+  selector.SetUp(content.profile_count);
   if (content.invert_x) state.invert_x.checked = *content.invert_x;
   if (content.invert_y) state.invert_y.checked = *content.invert_y;
   SetViroLayout(state, content.viro_layout);
   if (content.suction_first) state.suction_first.checked = *content.suction_first;
-  state.selector.SetUp(content.profile_count);
+  state.selector = std::move(selector);
   state.gcs_angle.text = std::move(content.gcs_angle);
   state.gcs_x.text = std::move(content.gcs_x);
   state.gcs_y.text = std::move(content.gcs_y);

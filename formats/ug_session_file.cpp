@@ -1,7 +1,7 @@
 #include "formats/ug_session_file.h"
 
-#include "table/command_error.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
@@ -128,7 +128,7 @@ UgSessionContent ParseUgSessionFile(const TextFile& file, int column_count, Tabl
 }
 
 bool ReadUgSessionFile(WindowState& state, Reporter& reporter) {
-  return RunCommand(reporter, [&] {
+  return RunReadCommand(reporter, state.open_file_name, [&] {
     const TextFile file = LoadTextFile(state.open_file_name);
     if (file.lines.empty() || !IsUgSessionHeader(file.lines[0])) {
       reporter.Inform(Message::Same(kWrongFile));

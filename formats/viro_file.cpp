@@ -3,10 +3,10 @@
 #include <climits>
 #include <vector>
 
-#include "table/command_error.h"
 #include "formats/described_number.h"
 #include "formats/title_text.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
@@ -133,8 +133,11 @@ ViroFileContent ParseViroFile(const TextFile& file, char separator) {
 }
 
 void ApplyViroFile(WindowState& state, ViroFileContent content) {
+  // Allocated first: running out of memory leaves the window as it was.
+  ProfileSelector selector;
+  selector.SetUp(content.profile_count);
   SetViroLayout(state, true, /*force_rule=*/true);
-  state.selector.SetUp(content.profile_count);
+  state.selector = std::move(selector);
   state.table = std::move(content.table);
 }
 
@@ -144,7 +147,7 @@ Message ViroQuestion(const std::string& title) {
 
 bool OpenViroFile(WindowState& state, Reporter& reporter) {
   const std::string path = state.open_file_name;
-  return RunCommand(reporter, [&] {
+  return RunReadCommand(reporter, path, [&] {
     const TextFile file = LoadTextFile(path);
     if (state.window_visible) {
       const std::string title = file.lines.empty() ? std::string() : file.lines[0];
