@@ -34,15 +34,18 @@ struct HeaderFields {
   long double reals[4];
 };
 
-// Blank-separated fields when the line holds exactly the expected number of
-// them; otherwise fixed fields of 3 characters per integer and 10 per real,
-// for files whose wide values ran into each other.
+// The first blank-separated fields when the line holds at least the expected
+// number of them (anything after them is a remark); otherwise fixed fields of
+// 3 characters per integer and 10 per real, for files whose wide values ran
+// into each other.
 HeaderFields ParseHeaderLine(const TextFile& file, size_t integer_count) {
   const std::string& line = file.lines.size() > 1 ? file.lines[1] : std::string();
   std::istringstream words(line);
   std::vector<std::string> fields;
   for (std::string word; words >> word;) fields.push_back(word);
-  if (fields.size() != integer_count + 4) {
+  if (fields.size() >= integer_count + 4) {
+    fields.resize(integer_count + 4);
+  } else {
     fields.clear();
     size_t pos = 0;
     for (size_t i = 0; i < integer_count + 4; ++i) {
@@ -137,12 +140,6 @@ void ReadViroBody(const TextFile& file, const HeaderFields& header, size_t first
   ReadPointRows(numbers, content.table, 4 * count + 1, separator);
 }
 
-void CheckFlag(const TextFile& file, long long value) {
-  if (value != 0 && value != 1) {
-    throw ReadError(file.path, 2, "a setting of 0 or 1", "значение 0 или 1", std::to_string(value));
-  }
-}
-
 }  // namespace
 
 NativeFileKind DetectNativeFileKind(const std::string& first_line) {
@@ -162,8 +159,6 @@ NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
   size_t next = 0;  // index of the first integer after the version's own fields
   if (first == kVersion25) {
     header = ParseHeaderLine(file, 5);
-    CheckFlag(file, header.integers[0]);
-    CheckFlag(file, header.integers[1]);
     content.invert_x = header.integers[0] == 1;
     content.invert_y = header.integers[1] == 1;
     next = 2;
