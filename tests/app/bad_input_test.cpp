@@ -167,7 +167,9 @@ TEST(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
     dir.Write("blade.txt", sample);
     for (const auto& [name, content] : kept) dir.Write(name, content);
     for (const auto& [name, content] : c.files) dir.Write(name, content);
-    const auto run = dir.Run(c.arguments, c.unprivileged && ::geteuid() == 0);
+    const bool unprivileged = c.unprivileged && ::geteuid() == 0;
+    if (unprivileged) dir.HandOver();
+    const auto run = dir.Run(c.arguments, unprivileged);
     EXPECT_EQ(run.status, c.status) << run.console;
     EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
     for (const auto& [name, content] : kept) EXPECT_EQ(ReadFile(dir / name), content) << name;

@@ -1,11 +1,13 @@
 #include "program_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 namespace strevo::test {
 
@@ -49,8 +51,7 @@ ProgramFolder::Result ProgramFolder::Run(const std::string& command, bool unpriv
   std::string shell = "sh '" + script + "' 2>&1";
   if (unprivileged) {
     const std::string id = std::to_string(kUnprivilegedUser);
-    shell = "chown -R " + id + ":" + id + " '" + path_.string() + "' && setpriv --reuid=" + id +
-            " --regid=" + id + " --clear-groups " + shell;
+    shell = "setpriv --reuid=" + id + " --regid=" + id + " --clear-groups " + shell;
   }
   Result result;
   FILE* pipe = ::popen(shell.c_str(), "r");
@@ -61,6 +62,37 @@ ProgramFolder::Result ProgramFolder::Run(const std::string& command, bool unpriv
   const int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+void ProgramFolder::HandOver() const {
+  for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+    ::lchown(entry.path().c_str(), kUnprivilegedUser, kUnprivilegedUser);
+  }
+  ::lchown(path_.c_str(), kUnprivilegedUser, kUnprivilegedUser);
+}
+
+std::map<std::string, std::string> ProgramFolder::Snapshot() const {
+  std::map<std::string, std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(path_); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string name = fs::relative(it->path(), path_).string();
+    if (name == "tmp") {
+      it.disable_recursion_pending();
+      continue;
+    }
+    struct stat info {};
+    ::lstat(it->path().c_str(), &info);
+    std::string description = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) +
+                              ":" + std::to_string(info.st_gid) + " ";
+    if (S_ISLNK(info.st_mode)) description += fs::read_symlink(it->path()).string();
+    if (S_ISREG(info.st_mode)) {
+      const std::string content = ReadFile(it->path());
+      description += std::to_string(content.size()) + " bytes, hash " +
+                     std::to_string(std::hash<std::string>{}(content));
+    }
+    entries[name] = description;
+  }
+  return entries;
 }
 
 bool ProgramFolder::TempIsEmpty() const {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace strevo::test {
@@ -30,10 +31,15 @@ class ProgramFolder {
     int status = -1;
     std::string console;  // standard output and error
   };
-  // Runs the shell command in the folder; "strevo" in it is the built program.
-  // As `kUnprivilegedUser` the folder is handed to that user first.
+  // Runs the shell command in the folder, as `kUnprivilegedUser` when asked;
+  // "strevo" in it is the built program.
   Result Run(const std::string& command, bool unprivileged = false) const;
+  // Gives the folder and everything in it to `kUnprivilegedUser`.
+  void HandOver() const;
   bool TempIsEmpty() const;
+  // Every entry below the folder but "tmp": its type, mode, owner, and its
+  // content or link target, to show that a run changed nothing.
+  std::map<std::string, std::string> Snapshot() const;
 
  private:
   std::filesystem::path path_;
