@@ -153,7 +153,7 @@ const EdgeCase kCases[] = {
      }},
     {"an input larger than the memory", kBoth,
      kGenerator + " --sections 200 --points 5000 big.txt && echo old > copy.txt", "",
-     "ulimit -v 150000; strevo -o big.txt -s copy.txt", 1,
+     "ulimit -v 30000; strevo -o big.txt -s copy.txt", 1,
      "Reading...Not enough memory to read \"big.txt\"\nFAILED\n"},
 };
 
