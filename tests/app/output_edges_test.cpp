@@ -151,6 +151,11 @@ const EdgeCase kCases[] = {
      [](const ProgramFolder& dir, const std::string&) {
        EXPECT_TRUE(ReadFile(dir / "out.txt") == Sample());
      }},
+    {"a native header followed by nothing but empty lines", kBoth,
+     "{ printf 'Strevolan_file_version_2.5\\r\\n  0  0  0  1  1     0.000     0.000     0.000"
+     "     0.000\\r\\n'; head -c 20000000 /dev/zero | tr '\\0' '\\n'; } > empty.txt",
+     "", "ulimit -v 30000; strevo -o empty.txt -s out.txt", 1,
+     "File \"empty.txt\" ends at line 20000002, but expected a profile parameter"},
     {"an input larger than the memory", kBoth,
      kGenerator + " --sections 200 --points 5000 big.txt && echo old > copy.txt", "",
      "ulimit -v 30000; strevo -o big.txt -s copy.txt", 1,
