@@ -85,25 +85,25 @@ void WriteOutput(ExportKind kind, const std::string& folder, StagedFile& output)
 // file and the UG point folder change together or not at all.
 void PlaceOutputs(const WindowState& state, ExportKind kind, const std::string& folder,
                   const std::vector<int>& ug_profiles) {
-  StagedFile output(state.save_file_name);
-  WriteOutput(kind, folder, output);
-  // What a move takes out of the temporary folder once the export is in place.
-  std::vector<std::string> moved;
-  if (const char* name = MovedFile(kind)) moved.push_back(IntermediatePath(folder, name));
-  if (!state.ug_output.checked) {
-    output.Commit();
-  } else {
-    StagedFolder ug_folder(UgPointFolder(state.save_file_name));
+  // The UG files first: a device as the chosen file is written as it goes,
+  // so it gets its content only once everything else is ready.
+  std::optional<StagedFolder> ug_folder;
+  std::vector<std::string> moved;  // what a move takes out of the temporary folder
+  if (state.ug_output.checked) {
+    ug_folder.emplace(UgPointFolder(state.save_file_name));
     for (const int n : ug_profiles) {
       for (const bool suction : {false, true}) {
         moved.push_back(IntermediatePath(folder, UgPointFileName(n, suction)));
-        ug_folder.Add(UgPointFileName(n, suction), moved.back());
+        ug_folder->Add(UgPointFileName(n, suction), moved.back());
       }
     }
-    ug_folder.Swap();
-    output.Commit();  // on failure the folder swaps back as it is destroyed
-    ug_folder.Finish();
   }
+  StagedFile output(state.save_file_name);
+  WriteOutput(kind, folder, output);
+  if (const char* name = MovedFile(kind)) moved.push_back(IntermediatePath(folder, name));
+  if (ug_folder) ug_folder->Swap();
+  output.Commit();  // on failure the folder swaps back as it is destroyed
+  if (ug_folder) ug_folder->Finish();
   for (const std::string& path : moved) ::unlink(path.c_str());
 }
 
