@@ -12,6 +12,7 @@
 #include "export/staged_folder.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
+#include "formats/exit_cleanup.h"
 #include "formats/staged_file.h"
 #include "reverse/reverse_file_sections.h"
 #include "table/command_error.h"
@@ -102,8 +103,12 @@ void PlaceOutputs(const WindowState& state, ExportKind kind, const std::string& 
   WriteOutput(kind, folder, output);
   if (const char* name = MovedFile(kind)) moved.push_back(IntermediatePath(folder, name));
   if (ug_folder) ug_folder->Swap();
-  output.Commit();  // on failure the folder swaps back as it is destroyed
-  if (ug_folder) ug_folder->Finish();
+  {
+    // No signal between the two: the file and the folder change together.
+    const HeldSignals held;
+    output.Commit();  // on failure the folder swaps back as it is destroyed
+    if (ug_folder) ug_folder->Finish();
+  }
   for (const std::string& path : moved) ::unlink(path.c_str());
 }
 

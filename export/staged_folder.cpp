@@ -50,6 +50,9 @@ void CloneEntry(const fs::path& from, const fs::path& to) {
     return;
   }
   if (::link(from.c_str(), to.c_str()) == 0) return;
+  if (errno == ENOENT)
+    throw fs::filesystem_error("link", from,
+                               std::make_error_code(std::errc::no_such_file_or_directory));
   if (fs::is_symlink(status)) {
     fs::copy_symlink(from, to);
   } else {
@@ -80,12 +83,19 @@ StagedFolder::StagedFolder(std::string target) : target_(std::move(target)) {
 }
 
 void StagedFolder::CloneOldContent() {
-  try {
-    for (const auto& entry : fs::directory_iterator(final_)) {
-      CloneEntry(entry.path(), fs::path(staged_) / entry.path().filename());
+  std::error_code error;
+  for (fs::directory_iterator it(final_, error), end; !error && it != end; it.increment(error)) {
+    try {
+      CloneEntry(it->path(), fs::path(staged_) / it->path().filename());
+    } catch (const fs::filesystem_error& failure) {
+      // A file that another run removed meanwhile is simply not there any more.
+      if (failure.code() != std::errc::no_such_file_or_directory) {
+        throw FolderError(target_, failure.code().value());
+      }
     }
-  } catch (const fs::filesystem_error& error) {
-    throw FolderError(target_, error.code().value());
+  }
+  if (error && error != std::errc::no_such_file_or_directory) {
+    throw FolderError(target_, error.value());
   }
 }
 
@@ -126,8 +136,9 @@ void StagedFolder::Swap() {
   if (had_old_) {
     if (::geteuid() == 0) (void)::chown(staged_.c_str(), old_info_.st_uid, old_info_.st_gid);
     ::chmod(staged_.c_str(), old_info_.st_mode & 07777);
-    ArmSwapBack(staged_, final_);
+    const HeldSignals held;
     if (Exchange(staged_, final_)) {
+      ArmSwapBack(staged_, final_);
       exchanged_ = true;
     } else {
       // Without an exchange in one step the old folder steps aside first.
@@ -145,16 +156,26 @@ void StagedFolder::Swap() {
     }
   } else {
     ::chmod(staged_.c_str(), CreationMode(0777));
-    if (std::rename(staged_.c_str(), final_.c_str()) != 0) throw FolderError(target_, errno);
-    // Until Finish() the new folder is what an abnormal end removes.
-    ForgetFolderCleanup(staged_);
-    ArmFolderCleanup(final_);
+    const HeldSignals held;
+    if (std::rename(staged_.c_str(), final_.c_str()) == 0) {
+      // Until Finish() the new folder is what an abnormal end removes.
+      ForgetFolderCleanup(staged_);
+      ArmFolderCleanup(final_);
+    } else if ((errno == EEXIST || errno == ENOTEMPTY) && Exchange(staged_, final_)) {
+      // Another run made the folder meanwhile: the last one to finish wins.
+      ArmSwapBack(staged_, final_);
+      had_old_ = true;
+      exchanged_ = true;
+    } else {
+      throw FolderError(target_, errno);
+    }
   }
   swapped_ = true;
 }
 
 void StagedFolder::SwapBack() noexcept {
   if (!swapped_) return;
+  const HeldSignals held;
   swapped_ = false;
   ForgetSwapBack();
   if (!had_old_) {
@@ -174,13 +195,17 @@ void StagedFolder::SwapBack() noexcept {
 
 void StagedFolder::Finish() noexcept {
   if (!swapped_) return;
-  ForgetSwapBack();
-  ForgetFolderCleanup(final_);
-  ForgetFolderCleanup(staged_);
+  {
+    const HeldSignals held;
+    ForgetSwapBack();
+    ForgetFolderCleanup(final_);
+  }
+  // The old content, still removed by an abnormal end until it is gone.
   if (had_old_) {
     std::error_code ignored;
     fs::remove_all(staged_, ignored);
   }
+  ForgetFolderCleanup(staged_);
   swapped_ = false;
   staged_.clear();
 }

@@ -176,4 +176,15 @@ void ForgetSwapBack() noexcept {
   g_swap_armed = 0;
 }
 
+HeldSignals::HeldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (const int signal : kSignals) sigaddset(&held, signal);
+  ::sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+HeldSignals::~HeldSignals() {
+  ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 }  // namespace strevo

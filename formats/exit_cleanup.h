@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace strevo {
@@ -26,5 +28,18 @@ void ForgetFolderCleanup(const std::string& path) noexcept;
 // not finished. One pair at a time.
 void ArmSwapBack(const std::string& first, const std::string& second);
 void ForgetSwapBack() noexcept;
+
+// Holds back the terminating signals while it lives, so that a step and the
+// arrangement that undoes it happen together.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 }  // namespace strevo
