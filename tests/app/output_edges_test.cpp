@@ -20,6 +20,12 @@ using strevo::test::ReadFile;
 
 enum Who { kRoot = 1, kUnprivileged = 2, kBoth = 3 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct EdgeCase {
   const char* name;
   int who;
@@ -101,20 +107,21 @@ const EdgeCase kCases[] = {
      std::string(kSharedFolder) +
          "ln -s ../victim.txt shared/out.txt && chown -h 1234 shared/out.txt",
      "strevo -o blade.txt -s shared/out.txt", 1,
-     "Refused: \"shared/out.txt\" is a symbolic link of another user in a shared folder"},
+     "Refused: \"shared/out.txt\" is a symbolic link of another user in a shared folder", nullptr},
     {"a folder in the slot of a UG file", kBoth,
      "echo old > o.curve && mkdir -p o_UG/3_C.dat && echo old > o_UG/1_C.dat && "
      "chmod 600 o_UG/1_C.dat && echo mine > o_UG/notes.txt",
      "", "strevo -o blade.txt -sug -s o.curve", 1,
-     "Cannot write file \"o_UG/3_C.dat\": Is a directory"},
+     "Cannot write file \"o_UG/3_C.dat\": Is a directory", nullptr},
     {"a symbolic link in the slot of a UG file", kBoth,
      "echo old > o.dat && mkdir o_UG && echo mine > mine.txt && ln -s ../mine.txt o_UG/2_K.dat", "",
-     "strevo -o blade.txt -sug -s o.dat", 1, "Refused: \"o_UG/2_K.dat\" is not a regular file"},
+     "strevo -o blade.txt -sug -s o.dat", 1, "Refused: \"o_UG/2_K.dat\" is not a regular file",
+     nullptr},
     {"a UG folder planted as a link in a shared folder", kBoth,
      "mkdir victim_UG && echo victim > victim_UG/1_C.dat",
      std::string(kSharedFolder) + "ln -s ../victim_UG shared/o_UG && chown -h 1234 shared/o_UG",
      "strevo -o blade.txt -sug -s shared/o.curve", 1,
-     "Refused: \"shared/o_UG\" is a symbolic link of another user in a shared folder"},
+     "Refused: \"shared/o_UG\" is a symbolic link of another user in a shared folder", nullptr},
     {"the UG folder replaces files and keeps the others", kBoth,
      "mkdir o_UG && echo old > o_UG/1_C.dat && chmod 600 o_UG/1_C.dat && echo mine > "
      "o_UG/notes.txt",
@@ -125,7 +132,8 @@ const EdgeCase kCases[] = {
        EXPECT_NE(ReadFile(dir / "o_UG/1_C.dat"), "old\n");
        EXPECT_TRUE(fs::exists(dir / "o_UG/5_K.dat"));
      }},
-    {"an empty file name", kBoth, "", "", "strevo -o blade.txt -s ''", 1, "No file name given"},
+    {"an empty file name", kBoth, "", "", "strevo -o blade.txt -s ''", 1, "No file name given",
+     nullptr},
     {"names of up to 255 bytes", kBoth, "", "",
      "strevo -o blade.txt -s " + kLongName + ".txt -s " + kLongName.substr(0, 249) + ".curve", 0,
      "Saving...OK",
@@ -136,7 +144,8 @@ const EdgeCase kCases[] = {
     {"control bytes in a name are shown escaped", kBoth, "", "",
      "strevo -o \"$(printf 'x\\033[2J\\n.txt')\" -s out.txt", 1,
      "File \"x\\x1B[2J\\x0A.txt\" detected as Strevo-file. Reading...Cannot open file "
-     "\"x\\x1B[2J\\x0A.txt\""},
+     "\"x\\x1B[2J\\x0A.txt\"",
+     nullptr},
     {"a UG session file that ends with two lines of its own", kBoth,
      "printf 'Edge r2\\r\\n(1 2)\\r\\ny1\\r\\n-\\r\\n(3 4)\\r\\n(5 6)\\r\\n\\r\\nend of "
      "session\\r\\n' "
@@ -155,19 +164,23 @@ const EdgeCase kCases[] = {
      "{ printf 'Strevolan_file_version_2.5\\r\\n  0  0  0  1  1     0.000     0.000     0.000"
      "     0.000\\r\\n'; head -c 20000000 /dev/zero | tr '\\0' '\\n'; } > empty.txt",
      "", "ulimit -v 30000; strevo -o empty.txt -s out.txt", 1,
-     "File \"empty.txt\" ends at line 20000002, but expected a profile parameter"},
+     "File \"empty.txt\" ends at line 20000002, but expected a profile parameter", nullptr},
     {"an input larger than the memory", kBoth,
      kGenerator + " --sections 200 --points 5000 big.txt && echo old > copy.txt", "",
      "ulimit -v 30000; strevo -o big.txt -s copy.txt", 1,
-     "Reading...Not enough memory to read \"big.txt\"\nFAILED\n"},
+     "Reading...Not enough memory to read \"big.txt\"\nFAILED\n", nullptr},
 };
 
 void RunCase(const EdgeCase& c, bool unprivileged) {
   const ProgramFolder dir("edges");
   dir.Write("blade.txt", Sample());
   if (unprivileged) dir.HandOver();
-  if (!c.setup.empty()) ASSERT_EQ(dir.Run(c.setup, unprivileged).status, 0);
-  if (!c.root_setup.empty()) ASSERT_EQ(dir.Run(c.root_setup).status, 0);
+  if (!c.setup.empty()) {
+    ASSERT_EQ(dir.Run(c.setup, unprivileged).status, 0);
+  }
+  if (!c.root_setup.empty()) {
+    ASSERT_EQ(dir.Run(c.root_setup).status, 0);
+  }
   const auto before = dir.Snapshot();
   const auto run = dir.Run(c.command, unprivileged);
   EXPECT_EQ(run.status, c.status) << run.console;
@@ -192,6 +205,8 @@ TEST(OutputEdgesTest, EveryCaseAsRootAndAsAnUnprivilegedUser) {
       if ((c.who & who) == 0) continue;
       // Without root there is one user, and no other to plant a link.
       if (!root && (who == kRoot || !c.root_setup.empty())) continue;
+      // The address sanitizer reserves more address space than any limit leaves.
+      if (kSanitized && c.command.find("ulimit -v") != std::string::npos) continue;
       SCOPED_TRACE(std::string(c.name) + (who == kRoot ? " (root)" : " (unprivileged)"));
       RunCase(c, root && who == kUnprivileged);
     }

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> Inputs(const char* reader) {
   std::vector<std::string> paths;
-  for (const fs::path folder : {fs::path(STREVO_FUZZ_SEEDS) / reader,
-                                fs::path(STREVO_FIXTURES) / "fuzz_regressions" / reader}) {
+  for (const fs::path& folder : {fs::path(STREVO_FUZZ_SEEDS) / reader,
+                                 fs::path(STREVO_FIXTURES) / "fuzz_regressions" / reader}) {
     if (!fs::exists(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) paths.push_back(entry.path().string());
   }
