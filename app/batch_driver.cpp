@@ -6,6 +6,7 @@
 #include "app/console_reporter.h"
 #include "app/console_text.h"
 #include "app/picture_command.h"
+#include "app/terminal_text.h"
 #include "app/window_commands.h"
 #include "cad/cad_export.h"
 #include "report/section_report_command.h"
@@ -58,9 +59,9 @@ class Pipeline {
     bool ok = false;
     if (step.report_first && !skipped) {
       ok = (*step.command)(state_, reporter_);
-      out_ << step.text;
+      out_ << TerminalSafe(step.text);
     } else {
-      out_ << step.text;
+      out_ << TerminalSafe(step.text);
       out_.flush();
       if (skipped) {
         reporter_.Inform({"Пропущено: предыдущее чтение не удалось",

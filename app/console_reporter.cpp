@@ -1,9 +1,11 @@
 #include "app/console_reporter.h"
 
+#include "app/terminal_text.h"
+
 namespace strevo {
 
 void ConsoleReporter::Inform(const Message& message) {
-  out_ << message.ConsoleText() << "\n";
+  out_ << TerminalSafe(message.ConsoleText()) << "\n";
   out_.flush();
 }
 

@@ -9,6 +9,7 @@
 #include "app/option_parser.h"
 #include "formats/sibling_program.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/window_state.h"
 
 namespace {
@@ -21,10 +22,7 @@ bool IsGuiMode(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (auto& arg : args) {
-    if (arg.empty()) arg.push_back(' ');  // an empty word is no option and no file
-  }
+  const std::vector<std::string> args(argv + 1, argv + argc);
   if (IsGuiMode(args)) {
     // The window is a program of its own, so that batch runs never load Qt.
     const std::string window = strevo::SiblingProgramPath("strevo-window");
@@ -36,8 +34,16 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail with an error we report, not kill us.
   std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
-  strevo::WindowState state(strevo::LocaleDecimalSeparator());
-  const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);
-  std::cout.flush();
-  return status;
+  try {
+    strevo::WindowState state(strevo::LocaleDecimalSeparator());
+    const int status = strevo::RunBatch(args, state, strevo::CoreBatchCommands(), std::cout);
+    std::cout.flush();
+    return status;
+  } catch (...) {
+    // The commands catch their own failures; this is the last line of defence
+    // (out of memory while reporting one, say): one line and a failed status.
+    std::cout << "\n" << strevo::MessageForCurrentException().ConsoleText() << "\nFAILED\n";
+    std::cout.flush();
+    return strevo::kExitStepFailed;
+  }
 }

@@ -1,22 +1,24 @@
 #include "app/open_command.h"
 
-#include "table/command_error.h"
 #include "formats/native_file.h"
 #include "formats/text_file.h"
+#include "formats/text_stream.h"
 #include "reverse/reverse_file_reader.h"
+#include "table/command_error.h"
 
 namespace strevo {
 
 bool OpenProfileFile(WindowState& state, Reporter& reporter) {
   const std::string path = state.open_file_name;
-  return RunCommand(reporter, [&] {
-    const TextFile file = LoadTextFile(path);
-    const std::string first = file.lines.empty() ? std::string() : file.lines[0];
+  return RunReadCommand(reporter, path, [&] {
+    std::string first;
+    TextStream::OpenFile(path).ReadLine(first, 1 << 16);
     if (DetectNativeFileKind(first) == NativeFileKind::Reverse) {
-      return OpenReverseEngineeringFile(state, file, reporter);
+      return OpenReverseEngineeringFile(state, LoadTextFile(path), reporter);
     }
     // An unknown first line is reported by the native parser.
-    ApplyNativeFile(state, ParseNativeFile(file, state.decimal_separator));
+    TextStream stream = TextStream::OpenFile(path);
+    ApplyNativeFile(state, ParseNativeFile(stream, state.decimal_separator));
     SetCaptionForFile(state, path);
     return true;
   });

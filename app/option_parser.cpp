@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/terminal_text.h"
+
 namespace strevo {
 
 namespace {
@@ -62,7 +64,7 @@ class Parser {
       }
       const OptionEntry* entry = FindOption(option);
       if (entry == nullptr) {
-        out_ << "Unknown parameter - " << word << "\n";
+        out_ << "Unknown parameter - " << TerminalSafe(word) << "\n";
         break;
       }
       CollectArguments(entry->canonical, entry->arguments, result.slots);
@@ -112,7 +114,8 @@ class Parser {
     if (count == expected) {
       help_wanted_ = false;
     } else {
-      out_ << "Wrong arguments count at parameter \"" << Word(option_position) << "\"\n";
+      out_ << "Wrong arguments count at parameter \"" << TerminalSafe(Word(option_position))
+           << "\"\n";
     }
   }
 

@@ -1,8 +1,7 @@
 #include "export/export_pipeline.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,12 +12,13 @@
 #include "export/intermediate_files.h"
 #include "export/reverse_sections_cache.h"
 #include "export/reverse_sections_formatter.h"
-#include "export/set_aside_move.h"
+#include "export/staged_folder.h"
 #include "export/temp_folder.h"
 #include "export/ug_point_files.h"
+#include "formats/exit_cleanup.h"
+#include "formats/staged_file.h"
 #include "table/command_error.h"
 #include "table/window_rules.h"
-#include "formats/staged_file.h"
 
 namespace strevo {
 
@@ -43,46 +43,57 @@ IntermediateFileSet FilesFor(ExportKind kind, const WindowState& state) {
   return files;
 }
 
-void PlaceGeomTurbo(const std::string& folder, const std::string& target) {
-  StagedFile file(target);
-  file.Write(GeomTurboHeader());
-  file.CopyFrom(IntermediatePath(folder, kSuctionSurfaceTemp));
-  file.CopyFrom(IntermediatePath(folder, kPressureSurfaceTemp));
-  file.Commit();
-}
-
-void PlaceOutput(ExportKind kind, const std::string& folder, const std::string& target) {
+// The intermediate file an export moves to the chosen name; geomTurbo copies two.
+const char* MovedFile(ExportKind kind) {
   switch (kind) {
-    case ExportKind::kGeomTurbo:
-      return PlaceGeomTurbo(folder, target);
     case ExportKind::kApdl:
-      return PlaceFile(IntermediatePath(folder, kApdlTemp), target);
+      return kApdlTemp;
     case ExportKind::kReverse:
-      return PlaceFile(IntermediatePath(folder, kReverseTemp), target);
+      return kReverseTemp;
     case ExportKind::kTurboGrid:
-      return PlaceFile(IntermediatePath(folder, kTurboGridTemp), target);
+      return kTurboGridTemp;
+    case ExportKind::kGeomTurbo:
+      break;
   }
+  return nullptr;
 }
 
-// An existing folder is reused.
-void CreateUgFolder(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::create_directory(path, ec);
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return;
-  const std::string why = ec ? ec.message() : std::strerror(EEXIST);
-  throw CommandError({"Не удалось создать папку \"" + path + "\": " + why,
-                      "Cannot create folder \"" + path + "\": " + why});
+// The chosen file's content, from the intermediate files of the pass.
+void WriteOutput(ExportKind kind, const std::string& folder, StagedFile& output) {
+  if (const char* moved = MovedFile(kind)) return output.CopyFrom(IntermediatePath(folder, moved));
+  output.Write(GeomTurboHeader());
+  output.CopyFrom(IntermediatePath(folder, kSuctionSurfaceTemp));
+  output.CopyFrom(IntermediatePath(folder, kPressureSurfaceTemp));
 }
 
-void PlaceUgPointFiles(const std::string& folder, const std::string& ug_folder,
-                       const std::vector<int>& profiles) {
-  for (const int n : profiles) {
-    for (const bool suction : {false, true}) {
-      const std::string name = UgPointFileName(n, suction);
-      MoveSettingAside(IntermediatePath(folder, name), IntermediatePath(ug_folder, name));
+// Every file of the export is complete before the first is placed: the chosen
+// file and the UG point folder change together or not at all.
+void PlaceOutputs(const WindowState& state, ExportKind kind, const std::string& folder,
+                  const std::vector<int>& ug_profiles) {
+  // The UG files first: a device as the chosen file is written as it goes,
+  // so it gets its content only once everything else is ready.
+  std::optional<StagedFolder> ug_folder;
+  std::vector<std::string> moved;  // what a move takes out of the temporary folder
+  if (state.ug_output.checked) {
+    ug_folder.emplace(UgPointFolder(state.save_file_name));
+    for (const int n : ug_profiles) {
+      for (const bool suction : {false, true}) {
+        moved.push_back(IntermediatePath(folder, UgPointFileName(n, suction)));
+        ug_folder->Add(UgPointFileName(n, suction), moved.back());
+      }
     }
   }
+  StagedFile output(state.save_file_name);
+  WriteOutput(kind, folder, output);
+  if (const char* name = MovedFile(kind)) moved.push_back(IntermediatePath(folder, name));
+  if (ug_folder) ug_folder->Swap();
+  {
+    // No signal between the two: the file and the folder change together.
+    const HeldSignals held;
+    output.Commit();  // on failure the folder swaps back as it is destroyed
+    if (ug_folder) ug_folder->Finish();
+  }
+  for (const std::string& path : moved) ::unlink(path.c_str());
 }
 
 bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass, ExportKind kind,
@@ -106,11 +117,7 @@ bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass
   if (!draw_pass(state, reporter, {&sink})) return false;
   if (!sink.Completed()) throw CommandError(kPassIncomplete);
 
-  const bool ug = state.ug_output.checked;
-  const std::string ug_folder = UgPointFolder(state.save_file_name);
-  if (ug) CreateUgFolder(ug_folder);
-  PlaceOutput(kind, folder, state.save_file_name);
-  if (ug) PlaceUgPointFiles(folder, ug_folder, sink.UgProfiles());
+  PlaceOutputs(state, kind, folder, sink.UgProfiles());
   return true;
 }
 

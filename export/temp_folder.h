@@ -7,7 +7,9 @@ namespace strevo {
 // The folder of one process's intermediate files: created under the system's
 // temporary directory (TMPDIR where set) with an unpredictable name and
 // owner-only access, so that no other run or user can see or clobber its
-// files, and removed with its content when destroyed.
+// files, and removed with its content when destroyed. The process holds a
+// lock on it while it lives, so that a later run can tell the folder of a
+// killed process from a live one and remove it.
 class TempFolder {
  public:
   // Throws CommandError when the folder cannot be created.
@@ -25,6 +27,7 @@ class TempFolder {
  private:
   explicit TempFolder(std::string path) : path_(std::move(path)) {}
   std::string path_;
+  int lock_ = -1;
 };
 
 // Makes sure `folder` is removed even when the process ends without unwinding

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "table/command_error.h"
 #include "formats/text_file.h"
+#include "formats/text_stream.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 
 namespace strevo {
 
@@ -28,6 +29,22 @@ long double ReadDescribedReal(NumberStream& numbers, const TextFile& file, Descr
   if (!value) {
     const Expected what = describe();
     throw ReadError(file.path, numbers.LineNumber(), what.en, what.ru, std::string(word));
+  }
+  return *value;
+}
+
+// The same for a file read as a stream.
+template <class Describe>
+long double ReadDescribedReal(TextStream& numbers, Describe describe) {
+  if (numbers.AtEnd()) {
+    const Expected what = describe();
+    numbers.ReadWord(what.en.c_str(), what.ru.c_str());  // throws the early-end error
+  }
+  const std::string_view word = numbers.ReadWord("", "");
+  const auto value = ParseFileNumber(word);
+  if (!value) {
+    const Expected what = describe();
+    throw ReadError(numbers.Path(), numbers.LineNumber(), what.en, what.ru, std::string(word));
   }
   return *value;
 }

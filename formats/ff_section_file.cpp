@@ -3,10 +3,10 @@
 #include <climits>
 #include <cmath>
 
-#include "table/command_error.h"
 #include "formats/described_number.h"
 #include "formats/title_text.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
@@ -201,7 +201,7 @@ void AddProfile(WindowState& state, FfProfileCells cells) {
 bool ReadFfSectionFile(WindowState& state, Reporter& reporter, const FfAnswers& answers) {
   if (!answers.accepted) return false;
   const std::string path = state.open_file_name;
-  return RunCommand(reporter, [&] {
+  return RunReadCommand(reporter, path, [&] {
     const FfSection section = ParseFfSectionFile(LoadTextFile(path));
     AddProfile(state, MakeProfileCells(section, answers, path, state.decimal_separator));
     SetCaptionForFile(state, path);

@@ -1,11 +1,13 @@
 #include "formats/native_file.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
-#include "table/command_error.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/fixed_point_text.h"
 #include "table/table_layout.h"
 
@@ -34,15 +36,21 @@ struct HeaderFields {
   long double reals[4];
 };
 
-// Blank-separated fields when the line holds exactly the expected number of
-// them; otherwise fixed fields of 3 characters per integer and 10 per real,
-// for files whose wide values ran into each other.
-HeaderFields ParseHeaderLine(const TextFile& file, size_t integer_count) {
-  const std::string& line = file.lines.size() > 1 ? file.lines[1] : std::string();
+// The first blank-separated fields when the line holds at least the expected
+// number of them (anything after them is a remark); otherwise fixed fields of
+// 3 characters per integer and 10 per real, for files whose wide values ran
+// into each other.
+HeaderFields ParseHeaderLine(const std::string& path, const std::optional<std::string>& settings,
+                             size_t integer_count) {
+  const std::string line = settings.value_or(std::string());
   std::istringstream words(line);
   std::vector<std::string> fields;
-  for (std::string word; words >> word;) fields.push_back(word);
-  if (fields.size() != integer_count + 4) {
+  for (std::string word; fields.size() <= integer_count + 4 && words >> word;) {
+    fields.push_back(word);
+  }
+  if (fields.size() >= integer_count + 4) {
+    fields.resize(integer_count + 4);
+  } else {
     fields.clear();
     size_t pos = 0;
     for (size_t i = 0; i < integer_count + 4; ++i) {
@@ -62,10 +70,8 @@ HeaderFields ParseHeaderLine(const TextFile& file, size_t integer_count) {
     const bool ok = value && (!integer || (fields[i].find_first_of(".eE") == std::string::npos &&
                                            std::fabs(*value) < 1e9L));
     if (!ok) {
-      if (file.lines.size() < 2) {
-        throw EarlyEndError(file.path, 1, "the settings line", "строка параметров");
-      }
-      throw ReadError(file.path, 2, integer ? "an integer setting" : "a coordinate-system number",
+      if (!settings) throw EarlyEndError(path, 1, "the settings line", "строка параметров");
+      throw ReadError(path, 2, integer ? "an integer setting" : "a coordinate-system number",
                       integer ? "целое число" : "число системы координат", fields[i]);
     }
     if (integer) {
@@ -77,18 +83,17 @@ HeaderFields ParseHeaderLine(const TextFile& file, size_t integer_count) {
   return header;
 }
 
-void CheckProfileCount(const TextFile& file, long long count, size_t values_per_profile) {
+void CheckProfileCount(TextStream& numbers, long long count, size_t values_per_profile) {
   // Every value needs at least two characters (a digit and a separator).
-  size_t bytes = 0;
-  for (const auto& line : file.lines) bytes += line.size() + 1;
-  if (count < 0 || static_cast<unsigned long long>(count) * values_per_profile * 2 > bytes + 2) {
-    throw ReadError(file.path, 2, "a profile count the file can hold",
+  if (count < 0 || static_cast<unsigned long long>(count) * values_per_profile * 2 >
+                       numbers.RemainingBytes() + 2) {
+    throw ReadError(numbers.Path(), 2, "a profile count the file can hold",
                     "число профилей, которое может быть в файле", std::to_string(count));
   }
 }
 
 // Rows of `width` values into grid rows 9, 10, ... until the end of the file.
-void ReadPointRows(NumberStream& numbers, ProfileTable& table, int width, char separator) {
+void ReadPointRows(TextStream& numbers, ProfileTable& table, int width, char separator) {
   for (int row = ProfileTable::kFirstPointRow; !numbers.AtEnd(); ++row) {
     for (int col = 1; col <= width; ++col) {
       const long double value = numbers.ReadReal("a point value", "значение точки");
@@ -98,17 +103,16 @@ void ReadPointRows(NumberStream& numbers, ProfileTable& table, int width, char s
   }
 }
 
-void ReadSharedXBody(const TextFile& file, const HeaderFields& header, size_t first_integer,
+void ReadSharedXBody(TextStream& numbers, const HeaderFields& header, size_t first_integer,
                      char separator, NativeFileContent& content) {
   const long long n = header.integers[first_integer + 1];
-  CheckProfileCount(file, n, 7);
+  CheckProfileCount(numbers, n, 7);
   const int count = static_cast<int>(n);
   const bool suction_first = header.integers[first_integer] == 1;
   content.viro_layout = false;
   content.suction_first = suction_first;
   content.profile_count = count;
   SetUpSharedX(content.table, count, suction_first);
-  NumberStream numbers(file, 2);
   for (int row = kRowH; row <= kRowYr; ++row) {
     for (int i = 1; i <= count; ++i) {
       const long double value = numbers.ReadReal("a profile parameter", "параметр профиля");
@@ -119,15 +123,14 @@ void ReadSharedXBody(const TextFile& file, const HeaderFields& header, size_t fi
   ReadPointRows(numbers, content.table, 2 * count + 1, separator);
 }
 
-void ReadViroBody(const TextFile& file, const HeaderFields& header, size_t first_integer,
+void ReadViroBody(TextStream& numbers, const HeaderFields& header, size_t first_integer,
                   char separator, NativeFileContent& content) {
   const long long n = header.integers[first_integer + 1];
-  CheckProfileCount(file, n, 7);
+  CheckProfileCount(numbers, n, 7);
   const int count = static_cast<int>(n);
   content.viro_layout = true;
   content.profile_count = count;
   SetUpViro(content.table, count);
-  NumberStream numbers(file, 2);
   for (int row = kRowH; row <= kRowYr; ++row) {
     for (int i = 1; i <= count; ++i) {
       const long double value = numbers.ReadReal("a profile parameter", "параметр профиля");
@@ -137,10 +140,14 @@ void ReadViroBody(const TextFile& file, const HeaderFields& header, size_t first
   ReadPointRows(numbers, content.table, 4 * count + 1, separator);
 }
 
-void CheckFlag(const TextFile& file, long long value) {
-  if (value != 0 && value != 1) {
-    throw ReadError(file.path, 2, "a setting of 0 or 1", "значение 0 или 1", std::to_string(value));
+// The text of a file already split into lines, for reading it as a stream.
+std::string JoinedLines(const TextFile& file) {
+  std::string text;
+  for (const std::string& line : file.lines) {
+    text += line;
+    text += '\n';
   }
+  return text;
 }
 
 }  // namespace
@@ -155,24 +162,29 @@ NativeFileKind DetectNativeFileKind(const std::string& first_line) {
   return NativeFileKind::Unknown;
 }
 
-NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
-  const std::string& first = file.lines.empty() ? std::string() : file.lines[0];
+NativeFileContent ParseNativeFile(TextStream& stream, char separator) {
+  // Only the start of the two header lines can matter; a huge line costs nothing.
+  constexpr size_t kHeaderLimit = 1 << 16;
+  std::string first;
+  stream.ReadLine(first, kHeaderLimit);
+  std::optional<std::string> settings(std::in_place);
+  if (!stream.ReadLine(*settings, kHeaderLimit)) settings.reset();
+  const std::string& path = stream.Path();
   NativeFileContent content;
   HeaderFields header;
   size_t next = 0;  // index of the first integer after the version's own fields
   if (first == kVersion25) {
-    header = ParseHeaderLine(file, 5);
-    CheckFlag(file, header.integers[0]);
-    CheckFlag(file, header.integers[1]);
+    header = ParseHeaderLine(path, settings, 5);
+    // Any value but 1 unchecks the box, as older writers relied on.
     content.invert_x = header.integers[0] == 1;
     content.invert_y = header.integers[1] == 1;
     next = 2;
   } else if (first == kVersion2) {
-    header = ParseHeaderLine(file, 3);
+    header = ParseHeaderLine(path, settings, 3);
   } else if (first == kVersion1) {
-    header = ParseHeaderLine(file, 2);
+    header = ParseHeaderLine(path, settings, 2);
   } else {
-    throw CommandError(Message::Same("Не удалось открыть файл \"" + FileNameOnly(file.path) +
+    throw CommandError(Message::Same("Не удалось открыть файл \"" + FileNameOnly(path) +
                                      "\" - неизвестная версия файла профилей"));
   }
   const char sep = separator;
@@ -181,21 +193,30 @@ NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
   content.gcs_y = NumberToCell(header.reals[2], sep);
   content.gcs_z = NumberToCell(header.reals[3], sep);
   if (first == kVersion1) {
-    ReadSharedXBody(file, header, 0, separator, content);
+    ReadSharedXBody(stream, header, 0, separator, content);
   } else if (header.integers[next] == 1) {
-    ReadViroBody(file, header, next + 1, separator, content);
+    ReadViroBody(stream, header, next + 1, separator, content);
   } else {
-    ReadSharedXBody(file, header, next + 1, separator, content);
+    ReadSharedXBody(stream, header, next + 1, separator, content);
   }
   return content;
 }
 
+NativeFileContent ParseNativeFile(const TextFile& file, char separator) {
+  TextStream stream(file.path, JoinedLines(file));
+  return ParseNativeFile(stream, separator);
+}
+
 void ApplyNativeFile(WindowState& state, NativeFileContent content) {
+  // The one allocation that grows with the file comes first: running out of
+  // memory leaves the window as it was.
+  ProfileSelector selector;
+  selector.SetUp(content.profile_count);
   if (content.invert_x) state.invert_x.checked = *content.invert_x;
   if (content.invert_y) state.invert_y.checked = *content.invert_y;
   SetViroLayout(state, content.viro_layout);
   if (content.suction_first) state.suction_first.checked = *content.suction_first;
-  state.selector.SetUp(content.profile_count);
+  state.selector = std::move(selector);
   state.gcs_angle.text = std::move(content.gcs_angle);
   state.gcs_x.text = std::move(content.gcs_x);
   state.gcs_y.text = std::move(content.gcs_y);
@@ -217,14 +238,14 @@ long double FieldNumber(const EditField& field, const char* name_en, const char*
 }
 
 long double CellValue(const ProfileTable& table, int col, int row, char separator) {
-  const std::string& text = table.Cell(col, row);
+  const std::string_view text = table.CellView(col, row);
   if (text.empty()) return kEmptyMark;
   const auto value = CellToNumber(text, separator);
   if (!value) {
     throw CommandError({"Ячейка (" + std::to_string(col) + ", " + std::to_string(row) +
-                            ") содержит не число: \"" + text + "\"",
+                            ") содержит не число: \"" + std::string(text) + "\"",
                         "Cell (" + std::to_string(col) + ", " + std::to_string(row) +
-                            ") holds no number: \"" + text + "\""});
+                            ") holds no number: \"" + std::string(text) + "\""});
   }
   return *value;
 }
@@ -243,7 +264,7 @@ void AppendHeaderField(std::string& out, long double value, int width, int decim
 
 }  // namespace
 
-std::string FormatNativeFile(const WindowState& state) {
+void WriteNativeFile(const WindowState& state, const std::function<void(std::string_view)>& write) {
   const char sep = state.decimal_separator;
   const int n = state.ProfileCount();
   const bool viro = state.viro_layout.checked;
@@ -259,7 +280,12 @@ std::string FormatNativeFile(const WindowState& state) {
   AppendHeaderField(out, FieldNumber(state.gcs_z, "Z", "Z", sep), 10, 3);
   out += "\r\n";
   const ProfileTable& table = state.table;
+  constexpr size_t kPiece = 1 << 16;
   for (const int row : SavedRows(table)) {
+    if (out.size() >= kPiece) {
+      write(out);
+      out.clear();
+    }
     bool first = true;
     const auto append = [&](int col) {
       if (!first) out += ' ';
@@ -273,7 +299,13 @@ std::string FormatNativeFile(const WindowState& state) {
     }
     out += "\r\n";
   }
-  return out;
+  write(out);
+}
+
+std::string FormatNativeFile(const WindowState& state) {
+  std::string text;
+  WriteNativeFile(state, [&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 }  // namespace strevo

@@ -5,10 +5,14 @@
 
 namespace strevo {
 
-// A file written beside `target` under an unpredictable name and renamed over
-// the target only by Commit(), so that an existing file is replaced only by a
-// complete one. An uncommitted file is removed, also when a signal ends the
-// process. A read-only target is refused. Failures throw CommandError.
+// An output file that replaces `target` only when complete. It is written as
+// an unnamed file in the target's folder (or, where the file system has none,
+// under a short random name) and put in place by Commit(), keeping the mode
+// (and, for root, the owner) of the file it replaces; an uncommitted file
+// vanishes, also when a signal ends the process. A symbolic link is written
+// through, and stays; a device or FIFO is written directly. A read-only file,
+// a folder, an empty name and a link planted by another user in a shared
+// folder are refused. Failures throw CommandError.
 class StagedFile {
  public:
   explicit StagedFile(std::string target);
@@ -21,17 +25,30 @@ class StagedFile {
   void CopyFrom(const std::string& source);
   void Commit();
 
+  // The file Commit() replaces or creates: the target with its links followed.
+  const std::string& FinalPath() const { return final_; }
+
  private:
-  std::string target_;
-  std::string temp_;
+  void OpenStage();
+  void LinkStageInPlace();
+
+  std::string target_;  // as the user named it, for messages
+  std::string final_;
+  std::string temp_;  // the staged file's name while it has one
   int fd_ = -1;
+  bool direct_ = false;   // a device or FIFO, written in place
+  bool unnamed_ = false;  // O_TMPFILE: no name until Commit()
 };
+
+// Appends the whole content of the file `source` to the descriptor `fd`;
+// failures name `source` or `target`.
+void AppendFileTo(int fd, const std::string& source, const std::string& target);
 
 // Writes `content` as the whole new file `path`, replaced only when complete.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
-// Puts the finished file `source` at `target`: renamed when both lie on one file
-// system, else copied beside the target and renamed. The source is gone afterwards.
+// Puts the finished file `source` at `target` as a StagedFile would write it.
+// The source is gone afterwards.
 void PlaceFile(const std::string& source, const std::string& target);
 
 }  // namespace strevo

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "table/command_error.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 
 namespace strevo {
 
@@ -39,6 +39,7 @@ TextFile TextFromString(std::string path, std::string_view content) {
 }
 
 TextFile LoadTextFile(const std::string& path) {
+  if (path.empty()) throw CommandError({"Не задано имя файла", "No file name given"});
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) {

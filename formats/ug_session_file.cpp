@@ -1,7 +1,7 @@
 #include "formats/ug_session_file.h"
 
-#include "table/command_error.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 
 namespace strevo {
@@ -69,6 +69,16 @@ std::pair<std::string, std::string> CutLine(const TextFile& file, size_t line,
                names.second_ru, separator)};
 }
 
+// Whether a line holds the two numbers of a centre line.
+bool HoldsCentre(const TextFile& file, size_t line, const LineNames& names, char separator) {
+  try {
+    CutLine(file, line, names, separator);
+    return true;
+  } catch (const CommandError&) {
+    return false;
+  }
+}
+
 bool IsBlankLine(const std::string& line) {
   return Trimmed(line).empty();
 }
@@ -106,12 +116,18 @@ UgSessionContent ParseUgSessionFile(const TextFile& file, int column_count, Tabl
     if (line >= end) throw missing_end();
   } while (file.lines[line].find("y1") == std::string::npos);
   // One line after it is skipped; then pairs of centre lines, last profile
-  // first. Blank lines at the end are not pairs; a last pair is stored even
-  // when the file ends right after it.
+  // first. Blank lines at the end are not pairs. The two lines that end the
+  // file are a pair only when both hold numbers: UG may close the session
+  // with two lines of its own.
   size_t last = end;
   while (last > line + 2 && IsBlankLine(file.lines[last - 1])) --last;
   column = column_count - step;
   for (size_t first = line + 2; first + 1 < last; first += 2) {
+    const bool final_pair = first + 2 >= last;
+    if (final_pair && !(HoldsCentre(file, first, kLeadingCentre, separator) &&
+                        HoldsCentre(file, first + 1, kTrailingCentre, separator))) {
+      break;
+    }
     if (column < 2) {
       content.overflow = true;
       return content;
@@ -128,7 +144,7 @@ UgSessionContent ParseUgSessionFile(const TextFile& file, int column_count, Tabl
 }
 
 bool ReadUgSessionFile(WindowState& state, Reporter& reporter) {
-  return RunCommand(reporter, [&] {
+  return RunReadCommand(reporter, state.open_file_name, [&] {
     const TextFile file = LoadTextFile(state.open_file_name);
     if (file.lines.empty() || !IsUgSessionHeader(file.lines[0])) {
       reporter.Inform(Message::Same(kWrongFile));

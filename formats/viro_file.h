@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/text_file.h"
+#include "formats/text_stream.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
 
@@ -18,6 +19,8 @@ struct ViroFileContent {
 // Parses the title and the number stream that follows it. Throws CommandError
 // naming the file, the line and the value when a number is unreadable or
 // missing, or when a count is negative or beyond what any file can hold.
+ViroFileContent ParseViroFile(TextStream& stream, char separator);
+// The same for a file already split into lines.
 ViroFileContent ParseViroFile(const TextFile& file, char separator);
 
 // Puts the parsed blade into the window: the VIRO indicator on (its rule runs

@@ -19,7 +19,7 @@ class CellReader {
  public:
   CellReader(char separator, int profile) : separator_(separator), profile_(profile) {}
 
-  long double operator()(const std::string& text) const {
+  long double operator()(std::string_view text) const {
     const std::optional<long double> value = CellToNumber(text, separator_);
     if (!value) throw ProfileReadError(profile_);
     return *value;
@@ -37,7 +37,7 @@ void ReadSide(const std::vector<PointCells>& cells, const CellReader& read,
   rows.clear();
   rows.reserve(cells.size());
   for (const PointCells& cell : cells) {
-    side.push_back({read(*cell.x), read(*cell.y)});
+    side.push_back({read(cell.x), read(cell.y)});
     rows.push_back(cell.row - ProfileTable::kFirstPointRow + 1);
   }
 }
@@ -54,7 +54,7 @@ void ReadProfile(const WindowState& state, int profile, ProfileOutline& outline)
   ReadSide(cells.pressure, read, outline.pressure, outline.pressure_rows);
 
   const int column = ParameterColumn(layout, profile);
-  const auto parameter = [&](ParameterRow row) { return read(table.Cell(column, row)); };
+  const auto parameter = [&](ParameterRow row) { return read(table.CellView(column, row)); };
   outline.profile_number = profile;
   outline.section_height = parameter(kRowH);
   outline.leading_radius = parameter(kRowR);

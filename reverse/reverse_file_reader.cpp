@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "table/command_error.h"
 #include "reverse/profile_section_readers.h"
 #include "reverse/reverse_file_format.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
 #include "table/window_rules.h"
 
@@ -147,7 +147,7 @@ void ApplyReverseFile(WindowState& state, ReverseFileContent content) {
 }
 
 bool OpenReverseEngineeringFile(WindowState& state, const TextFile& file, Reporter& reporter) {
-  return RunCommand(reporter, [&] {
+  return RunReadCommand(reporter, file.path, [&] {
     ApplyReverseFile(state, ReadReverseFile(file, state.decimal_separator));
     SetCaptionForFile(state, file.path);
     return true;

@@ -26,7 +26,7 @@ long double GcsField(const EditField& field, char separator) {
 // The height cell of profile k as the table holds it (without the GCS offset).
 long double HeightCell(const WindowState& state, int profile) {
   const int col = ParameterColumn(state.Layout(), profile);
-  const std::string& text = state.table.Cell(col, kRowH);
+  const std::string text = state.table.Cell(col, kRowH);
   const auto value = CellToNumber(text, state.decimal_separator);
   if (!value) {
     const std::string k = std::to_string(profile);

@@ -11,7 +11,9 @@ packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev
   fp-utils
   # CAD output, and gmsh to read the written files back
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev
-  libocct-foundation-dev libocct-ocaf-dev gmsh)
+  libocct-foundation-dev libocct-ocaf-dev gmsh
+  # a locale whose decimal separator is ",", for the second run of the suite
+  locales)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -20,6 +22,10 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qx 'ru_RU.utf8'; then
+  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
 
 build_dir=${STREVO_BUILD_DIR:-build}

@@ -14,12 +14,19 @@ Message MessageForCurrentException() {
   } catch (const CommandError& error) {
     return error.message();
   } catch (const std::bad_alloc&) {
-    return {"Недостаточно памяти для выполнения команды", "Not enough memory to carry out the command"};
+    return {"Недостаточно памяти для выполнения команды",
+            "Not enough memory to carry out the command"};
   } catch (const std::exception& error) {
     return {std::string("Ошибка: ") + error.what(), std::string("Error: ") + error.what()};
   } catch (...) {
     return {"Неизвестная ошибка", "Unknown error"};
   }
+}
+
+Message NotEnoughMemoryToRead(const std::string& path) {
+  const std::string name = FileNameOnly(path);
+  return {"Недостаточно памяти для чтения файла \"" + name + "\"",
+          "Not enough memory to read \"" + name + "\""};
 }
 
 std::string FileNameOnly(const std::string& path) {

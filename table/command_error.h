@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,25 @@ bool RunCommand(Reporter& reporter, Body&& body) {
     reporter.Inform(MessageForCurrentException());
     return false;
   }
+}
+
+// "Not enough memory to read "NAME"" (and its window twin).
+Message NotEnoughMemoryToRead(const std::string& path);
+
+// A reader's command boundary: as RunCommand, but running out of memory, which
+// a large file may cause, is reported as such for the file `path`.
+template <typename Body>
+bool RunReadCommand(Reporter& reporter, const std::string& path, Body&& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    reporter.Inform(NotEnoughMemoryToRead(path));
+  } catch (const std::length_error&) {
+    reporter.Inform(NotEnoughMemoryToRead(path));
+  } catch (...) {
+    reporter.Inform(MessageForCurrentException());
+  }
+  return false;
 }
 
 // Name of a file as messages show it: without its folder.

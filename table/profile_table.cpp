@@ -5,10 +5,6 @@
 
 namespace strevo {
 
-namespace {
-const std::string kEmptyCell;
-}
-
 std::uint64_t ProfileTable::NewRevision() {
   static std::uint64_t last = 0;
   return ++last;
@@ -36,11 +32,13 @@ void ProfileTable::SetColumnCount(int count) {
   columns_.resize(static_cast<size_t>(count));
 }
 
-const std::string& ProfileTable::Cell(int col, int row) const {
-  if (col < 0 || row < 0 || col >= ColumnCount()) return kEmptyCell;
-  const auto& column = columns_[static_cast<size_t>(col)];
-  if (static_cast<size_t>(row) >= column.size()) return kEmptyCell;
-  return column[static_cast<size_t>(row)];
+std::string_view ProfileTable::CellView(int col, int row) const {
+  if (col < 0 || row < 0 || col >= ColumnCount()) return {};
+  const Column& column = columns_[static_cast<size_t>(col)];
+  const auto r = static_cast<size_t>(row);
+  if (r >= column.ends.size()) return {};
+  const size_t start = r == 0 ? 0 : column.ends[r - 1];
+  return std::string_view(column.text).substr(start, column.ends[r] - start);
 }
 
 void ProfileTable::SetCell(int col, int row, std::string_view text) {
@@ -49,28 +47,40 @@ void ProfileTable::SetCell(int col, int row, std::string_view text) {
                             ") lies outside the table");
   }
   revision_ = NewRevision();
-  auto& column = columns_[static_cast<size_t>(col)];
-  if (static_cast<size_t>(row) >= column.size()) {
+  Column& column = columns_[static_cast<size_t>(col)];
+  const auto r = static_cast<size_t>(row);
+  if (r >= column.ends.size()) {
     if (text.empty()) return;
-    column.resize(static_cast<size_t>(row) + 1);
+    if (column.text.size() + text.size() > UINT32_MAX) throw std::length_error("column too long");
+    // Rows up to this one are empty: they end where the text ends.
+    column.ends.resize(r, static_cast<std::uint32_t>(column.text.size()));
+    column.text.append(text);
+    column.ends.push_back(static_cast<std::uint32_t>(column.text.size()));
+    return;
   }
-  column[static_cast<size_t>(row)].assign(text);
+  const size_t start = r == 0 ? 0 : column.ends[r - 1];
+  const size_t length = column.ends[r] - start;
+  if (text.size() != length) {
+    if (column.text.size() - length + text.size() > UINT32_MAX) {
+      throw std::length_error("column too long");
+    }
+    const auto delta = static_cast<std::uint32_t>(text.size() - length);  // modulo 2^32
+    for (size_t later = r; later < column.ends.size(); ++later) column.ends[later] += delta;
+  }
+  column.text.replace(start, length, text);
 }
 
 void ProfileTable::ClearColumn(int col) {
   if (col >= 0 && col < ColumnCount()) {
     revision_ = NewRevision();
-    auto& column = columns_[static_cast<size_t>(col)];
-    column.clear();
-    column.shrink_to_fit();
+    columns_[static_cast<size_t>(col)] = Column();
   }
 }
 
 int ProfileTable::RowExtent(int col) const {
   if (col < 0 || col >= ColumnCount()) return 0;
-  const auto& column = columns_[static_cast<size_t>(col)];
-  int extent = static_cast<int>(column.size());
-  while (extent > 0 && column[static_cast<size_t>(extent) - 1].empty()) --extent;
+  int extent = static_cast<int>(columns_[static_cast<size_t>(col)].ends.size());
+  while (extent > 0 && IsEmpty(col, extent - 1)) --extent;
   return extent;
 }
 
@@ -80,7 +90,7 @@ bool ProfileTable::operator==(const ProfileTable& other) const {
     const int extent = RowExtent(col);
     if (extent != other.RowExtent(col)) return false;
     for (int row = 0; row < extent; ++row) {
-      if (Cell(col, row) != other.Cell(col, row)) return false;
+      if (CellView(col, row) != other.CellView(col, row)) return false;
     }
   }
   return true;

@@ -9,7 +9,10 @@ namespace strevo {
 
 // The grid of text cells that holds every profile of the blade.
 // Columns grow and shrink with the profile count; rows are kept at any index,
-// although a window shows only rows 0 to 119.
+// although a window shows only rows 0 to 119. A column keeps its cells' texts
+// one after another in one buffer, so that a table read from a large file
+// takes about as much memory as the numbers' text: an empty cell costs one
+// offset, a short number its characters and one offset.
 class ProfileTable {
  public:
   static constexpr int kVisibleRows = 120;
@@ -28,8 +31,11 @@ class ProfileTable {
   // Removing columns discards their cells; added columns start empty.
   void SetColumnCount(int count);
 
-  const std::string& Cell(int col, int row) const;
-  bool IsEmpty(int col, int row) const { return Cell(col, row).empty(); }
+  // The text of a cell; empty outside the table.
+  std::string Cell(int col, int row) const { return std::string(CellView(col, row)); }
+  // The same without a copy, valid until the column changes.
+  std::string_view CellView(int col, int row) const;
+  bool IsEmpty(int col, int row) const { return CellView(col, row).empty(); }
   void SetCell(int col, int row, std::string_view text);
   void ClearColumn(int col);
   // One past the last row of the column that holds a non-empty cell.
@@ -44,10 +50,14 @@ class ProfileTable {
   bool operator==(const ProfileTable& other) const;
 
  private:
+  struct Column {
+    std::string text;                 // every cell's text, row after row
+    std::vector<std::uint32_t> ends;  // where the text of row r ends in `text`
+  };
   // A number no table has had yet in this process.
   static std::uint64_t NewRevision();
 
-  std::vector<std::vector<std::string>> columns_;
+  std::vector<Column> columns_;
   std::uint64_t revision_;  // every mutating member renews it
 };
 

@@ -72,17 +72,17 @@ ProfilePointCells ProfilePoints(const ProfileTable& table, TableLayout layout, b
     auto& second = suction_first ? points.pressure : points.suction;
     const int first_col = 2 * profile;
     for (int row = ProfileTable::kFirstPointRow; !table.IsEmpty(1, row); ++row) {
-      const std::string& x = table.Cell(1, row);
-      if (!table.IsEmpty(first_col, row)) first.push_back({row, &x, &table.Cell(first_col, row)});
+      const std::string_view x = table.CellView(1, row);
+      if (!table.IsEmpty(first_col, row)) first.push_back({row, x, table.CellView(first_col, row)});
       if (!table.IsEmpty(first_col + 1, row)) {
-        second.push_back({row, &x, &table.Cell(first_col + 1, row)});
+        second.push_back({row, x, table.CellView(first_col + 1, row)});
       }
     }
     return points;
   }
   const auto walk_side = [&](int x_col, std::vector<PointCells>& side) {
     for (int row = ProfileTable::kFirstPointRow; !table.IsEmpty(x_col, row); ++row) {
-      side.push_back({row, &table.Cell(x_col, row), &table.Cell(x_col + 1, row)});
+      side.push_back({row, table.CellView(x_col, row), table.CellView(x_col + 1, row)});
     }
   };
   walk_side(4 * profile - 2, points.suction);

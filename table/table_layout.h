@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "table/profile_table.h"
@@ -29,11 +30,12 @@ void WriteColumnOrderTitles(ProfileTable& table, int profile_count, bool suction
 // The empty shared-X table of a window with no profiles.
 void SetUpEmptySharedX(ProfileTable& table);
 
-// One point of a side, as the cells that hold it.
+// One point of a side, as the texts of the cells that hold it (valid while
+// the table does not change).
 struct PointCells {
   int row;
-  const std::string* x;
-  const std::string* y;
+  std::string_view x;
+  std::string_view y;
 };
 
 struct ProfilePointCells {

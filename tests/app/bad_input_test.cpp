@@ -10,14 +10,13 @@
 #include <map>
 #include <string>
 
+#include "program_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using strevo::test::ProgramFolder;
+using strevo::test::ReadFile;
 
 std::string Sample() {
   return ReadFile(fs::path(STREVO_FIXTURES) / "../../samples/blade.txt");
@@ -39,37 +38,11 @@ struct Case {
   std::map<std::string, std::string> files;  // written before the run
   std::string arguments;
   int status;
-  std::string message;  // part of the console text
-  bool needs_non_root = false;
+  std::string message;        // part of the console text
+  bool unprivileged = false;  // permissions that root would override
 };
 
-class BadInputTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("strevo_bad_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "tmp");
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-
-  std::string Run(const std::string& arguments, int* status) const {
-    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
-                                "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    *status = WEXITSTATUS(pclose(pipe));
-    return output;
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
+TEST(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
   const std::string strevo = STREVO_BINARY;
   const std::string sample = Sample();
   std::string truncated_native = sample.substr(0, sample.size() / 2);
@@ -190,26 +163,20 @@ TEST_F(BadInputTest, EveryCaseFailsCleanlyAndKeepsTheUsersFiles) {
       {"keep.txt", "old native"}, {"keep.curve", "old curve"}, {"keep.geomturbo", "old geom"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needs_non_root && ::geteuid() == 0) continue;  // root reads and writes anything
-    TearDown();
-    SetUp();
-    std::ofstream(dir_ / "blade.txt", std::ios::binary) << sample;
-    for (const auto& [name, content] : kept) std::ofstream(dir_ / name) << content;
-    for (const auto& [name, content] : c.files) {
-      fs::create_directories((dir_ / name).parent_path());
-      if (name.find('/') == std::string::npos)
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
-    int status = -1;
-    const std::string console = Run(c.arguments, &status);
-    EXPECT_EQ(status, c.status) << console;
-    EXPECT_NE(console.find(c.message), std::string::npos) << console;
-    for (const auto& [name, content] : kept) EXPECT_EQ(ReadFile(dir_ / name), content) << name;
-    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
-    for (const auto& entry : fs::directory_iterator(dir_)) {
+    const ProgramFolder dir("bad");
+    dir.Write("blade.txt", sample);
+    for (const auto& [name, content] : kept) dir.Write(name, content);
+    for (const auto& [name, content] : c.files) dir.Write(name, content);
+    const bool unprivileged = c.unprivileged && ::geteuid() == 0;
+    if (unprivileged) dir.HandOver();
+    const auto run = dir.Run(c.arguments, unprivileged);
+    EXPECT_EQ(run.status, c.status) << run.console;
+    EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
+    for (const auto& [name, content] : kept) EXPECT_EQ(ReadFile(dir / name), content) << name;
+    EXPECT_TRUE(dir.TempIsEmpty());
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
       const std::string name = entry.path().filename().string();
-      EXPECT_EQ(name.find(".curve."), std::string::npos) << name;  // no half-written file
-      EXPECT_EQ(name.find(".geomturbo."), std::string::npos) << name;
+      EXPECT_EQ(name.find(".strevo-"), std::string::npos) << name;  // no half-written file
     }
   }
 }

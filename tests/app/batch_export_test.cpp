@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,24 +121,40 @@ TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolde
   const std::string make = generator.string() + " --sections 100 --points 500 --spacing uniform '" +
                            (dir_ / "large.txt").string() + "'";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  for (const char* signal : {"INT", "TERM"}) {
-    for (const char* delay : {"0.15", "0.4"}) {
-      const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" +
-                                  (dir_ / "tmp").string() + "' " + STREVO_BINARY +
-                                  " -o large.txt -sug -s out.geomturbo >/dev/null & sleep " +
-                                  delay + "; kill -" + signal + " $! 2>/dev/null; wait";
-      std::system(command.c_str());
-      SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
-      EXPECT_TRUE(TempFolderIsEmpty());
-      // Only whole files: the output itself, or UG point files already moved.
-      for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-        const std::string name = entry.path().filename().string();
-        const bool whole = name == "out.geomturbo" || name == "out_UG" ||
-                           name.ends_with("_C.dat") || name.ends_with("_K.dat") ||
-                           name.rfind("out", 0) != 0;
-        EXPECT_TRUE(whole) << entry.path();
+  struct Interruption {
+    const char* signal;
+    const char* delay;
+  };
+  for (const auto& [signal, delay] :
+       {Interruption{"INT", "0.15"}, Interruption{"INT", "0.4"}, Interruption{"TERM", "0.15"},
+        Interruption{"TERM", "0.4"}, Interruption{"USR1", "0.3"}, Interruption{"ALRM", "0.3"},
+        Interruption{"PIPE", "0.3"}, Interruption{"XCPU", "0.3"}, Interruption{"KILL", "0.3"}}) {
+    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
+                                "' " + STREVO_BINARY +
+                                " -o large.txt -sug -s out.geomturbo >/dev/null & sleep " + delay +
+                                "; kill -" + signal + " $! 2>/dev/null; wait";
+    std::system(command.c_str());
+    SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
+    if (std::string(signal) == "KILL") {
+      // Nothing can clean up after SIGKILL; the next run removes the folder it left.
+      for (const auto& entry : fs::directory_iterator(dir_ / "tmp")) {
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
       }
+      int status = -1;
+      Run("-o blade.txt -s again.curve", &status);
+      EXPECT_EQ(status, 0);
     }
+    EXPECT_TRUE(TempFolderIsEmpty());
+    // Only whole files: the output itself, or UG point files already moved.
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      const bool whole = name == "out.geomturbo" || name == "out_UG" || name.ends_with("_C.dat") ||
+                         name.ends_with("_K.dat") ||
+                         (name.rfind("out", 0) != 0 && name.rfind(".strevo-", 0) != 0);
+      EXPECT_TRUE(whole) << entry.path();
+    }
+    // The UG folder and the output appear together or not at all.
+    EXPECT_EQ(fs::exists(dir_ / "out.geomturbo"), fs::exists(dir_ / "out_UG"));
   }
 }
 

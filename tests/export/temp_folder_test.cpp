@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -71,14 +72,36 @@ TEST_F(TempFolderTest, RemovedAtAbnormalExit) {
     std::ofstream(folder->Path() + "7_C.dat") << "points";
     RemoveAtAbnormalExit(*folder);
   };
-  EXPECT_EXIT((arm(), std::raise(SIGTERM)), ::testing::KilledBySignal(SIGTERM), "");
-  EXPECT_TRUE(FileNames(system_temp_).empty());
-  EXPECT_EXIT((arm(), std::raise(SIGINT)), ::testing::KilledBySignal(SIGINT), "");
-  EXPECT_TRUE(FileNames(system_temp_).empty());
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU}) {
+    EXPECT_EXIT((arm(), std::raise(signal)), ::testing::KilledBySignal(signal), "") << signal;
+    EXPECT_TRUE(FileNames(system_temp_).empty()) << signal;
+  }
   EXPECT_DEATH((arm(), std::terminate()), "");
   EXPECT_TRUE(FileNames(system_temp_).empty());
   EXPECT_EXIT((arm(), std::exit(3)), ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(FileNames(system_temp_).empty());
+}
+
+// SIGKILL leaves the folder behind; the next run removes it, but not the
+// folder of a run that is still alive, however old.
+TEST_F(TempFolderTest, ALaterRunRemovesTheFolderOfAKilledRun) {
+  const auto killed = [] {
+    const TempFolder folder = TempFolder::Create();
+    std::ofstream(folder.Path() + "tg_temp.tmp") << "partial";
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(killed(), ::testing::KilledBySignal(SIGKILL), "");
+  const TempFolder alive = TempFolder::Create();
+  ASSERT_EQ(FileNames(system_temp_).size(), 2u);
+  const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& entry : fs::directory_iterator(system_temp_)) {
+    fs::last_write_time(entry.path(), an_hour_ago);
+  }
+  const TempFolder next = TempFolder::Create();
+  std::vector<std::string> expected{fs::path(alive.Path()).parent_path().filename().string(),
+                                    fs::path(next.Path()).parent_path().filename().string()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FileNames(system_temp_), expected);
 }
 
 }  // namespace

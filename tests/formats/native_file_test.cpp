@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "app/open_command.h"
-#include "table/command_error.h"
 #include "formats/native_commands.h"
 #include "reader_test_support.h"
+#include "table/command_error.h"
 
 namespace strevo {
 namespace {
@@ -110,6 +110,34 @@ TEST_F(NativeFileTest, ViroBodyReadsParametersAsOneStream) {
   EXPECT_EQ(state.table.Cell(6, 1), "2");
   EXPECT_EQ(state.table.Cell(6, 7), "14");
   EXPECT_EQ(state.table.Cell(1, 9), "1");
+}
+
+// Line 2 as older writers left it: flags other than 0 and 1 (only 1 checks a
+// box) and a remark after the ninth field.
+TEST_F(NativeFileTest, SettingsLineTakesAnyFlagAndIgnoresARemark) {
+  const struct {
+    const char* line2;
+    bool invert_x, invert_y;
+    int profiles;
+  } cases[] = {
+      {"  2  1  0  1  2    10.000     1.500    -2.000     5.000", false, true, 2},
+      {" -1  0  0  1  2    10.000     1.500    -2.000     5.000", false, false, 2},
+      {"  1  1  0  1  2    10.000     1.500    -2.000     5.000 saved by hand", true, true, 2},
+      {"1 0 0 1 2 10 1.5 -2 5 0 0", true, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line2);
+    std::string text = kSharedX;
+    const size_t start = text.find("\r\n") + 2;
+    text.replace(start, text.find("\r\n", start) - start, c.line2);
+    WindowState state(',');
+    ASSERT_TRUE(Open(state, Write("a.txt", text))) << reporter_.LastConsoleLine();
+    EXPECT_EQ(state.invert_x.checked, c.invert_x);
+    EXPECT_EQ(state.invert_y.checked, c.invert_y);
+    EXPECT_EQ(state.ProfileCount(), c.profiles);
+    EXPECT_EQ(state.gcs_x.text, "1,5");
+    EXPECT_EQ(state.table.Cell(4, 2), "1,1");
+  }
 }
 
 TEST_F(NativeFileTest, WideHeaderFieldsKeepABlankAndReadBack) {

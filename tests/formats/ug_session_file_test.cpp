@@ -80,6 +80,21 @@ TEST_F(UgSessionFileTest, FewerEntriesThanProfilesLeaveTheFirstProfiles) {
   EXPECT_EQ(Edges(state, 3)[2], "3");
 }
 
+// Two closing lines that are no centre pair end the file as any last two
+// lines do, whether or not the table has room for another pair.
+TEST_F(UgSessionFileTest, TwoClosingLinesAreNoPair) {
+  for (const char* footer : {"\nend of session\n", "Session closed\nby UG\n", "(1 2)\nend\n"}) {
+    SCOPED_TRACE(footer);
+    for (const int profiles : {2, 1}) {
+      WindowState state = TableOf(profiles, false, ',');
+      ASSERT_TRUE(Read(state, std::string("12345r2\n(2 1)\ny1\n-\n(3 4)\n(5 6)\n") + footer))
+          << reporter_.LastConsoleLine();
+      EXPECT_EQ(Edges(state, profiles), (Cells{"0", "2", "3", "4", "1", "5", "6"}));
+      EXPECT_TRUE(reporter_.messages.empty());
+    }
+  }
+}
+
 TEST_F(UgSessionFileTest, OnlyAnR2AtTheSixthCharacterIsAUgFile) {
   for (const char* header : {"1234r2", "123456r2", "r2345r2", ""}) {
     WindowState state = TableOf(3, false, ',');
@@ -106,7 +121,7 @@ TEST_F(UgSessionFileTest, MoreEntriesThanProfilesStopWithAWarning) {
             "сохранять!");
 
   WindowState centres = TableOf(1, true, ',');
-  EXPECT_FALSE(Read(centres, "12345r2\n(1 2)\ny1\n-\n(3 4)\n(5 6)\n(bad line)\n(7 8)\n"));
+  EXPECT_FALSE(Read(centres, "12345r2\n(1 2)\ny1\n-\n(3 4)\n(5 6)\n(7 8)\n(9 10)\n"));
   EXPECT_EQ(Edges(centres, 1), (Cells{"0", "1", "3", "4", "2", "5", "6"}));
   EXPECT_EQ(reporter_.messages.size(), 2u);
 
@@ -128,7 +143,7 @@ TEST_F(UgSessionFileTest, BrokenFilesNameTheLineAndStoreNothing) {
        "radius lines"},
       {"12345r2\n(1 2)\n(1.5.0 2)\ny1\n",
        "File \"res.txt\", line 3: expected the leading-edge radius R, found \"1.5.0\""},
-      {"12345r2\n(1 2)\ny1\n-\n(3 4)\n(5 6x)\n",
+      {"12345r2\n(1 2)\ny1\n-\n(3 4)\n(5 6x)\n(7 8)\n(9 10)\n",
        "File \"res.txt\", line 6: expected Y_r, found \"6x\""},
       {"12345r2\n(12)\ny1\n",
        "File \"res.txt\", line 2: expected a line with the leading-edge radius R and the "

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "table/fixed_point_text.h"
 
@@ -77,6 +80,34 @@ TEST(FormatFixed, PadsAndRoundsAsPrintfDoes) {
     std::snprintf(expected, sizeof expected, "%12.3Lf", value);
     EXPECT_EQ(FormatFixed(value, 12, 3), expected);
   }
+}
+
+}  // namespace
+}  // namespace strevo
+
+namespace strevo {
+namespace {
+
+// The separator comes from the user's locale, and asking leaves the program's
+// own numeric locale as it was.
+TEST(LocaleDecimalSeparatorTest, FollowsTheUsersLocale) {
+  const char* saved = std::getenv("LC_ALL");
+  const std::string previous = saved != nullptr ? saved : "";
+  const struct {
+    const char* locale;
+    char separator;
+  } cases[] = {{"C", '.'}, {"ru_RU.UTF-8", ','}};
+  for (const auto& c : cases) {
+    ::setenv("LC_ALL", c.locale, 1);
+    if (std::setlocale(LC_ALL, c.locale) == nullptr) {
+      ADD_FAILURE() << c.locale << " is not installed (scripts/setup.sh generates it)";
+      continue;
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(LocaleDecimalSeparator(), c.separator) << c.locale;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  }
+  saved != nullptr ? ::setenv("LC_ALL", previous.c_str(), 1) : ::unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST(TableLayout, SharedXPointWalkStopsAtEmptyXAndSkipsEmptyY) {
   EXPECT_EQ(second.pressure.size(), 2u);
   // Column order unchecked: the first column of the pair is the pressure side.
   const auto swapped = ProfilePoints(table, TableLayout::SharedX, false, 1);
-  EXPECT_EQ(*swapped.pressure[0].y, "1");
-  EXPECT_EQ(*swapped.suction[0].y, "-1");
+  EXPECT_EQ(swapped.pressure[0].y, "1");
+  EXPECT_EQ(swapped.suction[0].y, "-1");
 }
 
 TEST(TableLayout, ViroSidesHaveTheirOwnLengths) {

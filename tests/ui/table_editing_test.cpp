@@ -40,7 +40,7 @@ class TableEditingTest : public ::testing::TestWithParam<char> {
     }
     return grid_;
   }
-  const std::string& Cell(int col, int row) { return window_->State().table.Cell(col, row); }
+  std::string Cell(int col, int row) { return window_->State().table.Cell(col, row); }
 
   ScriptedReporter reporter_;
   std::unique_ptr<TForm1> window_;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace strevo::test {
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The user whose runs show what file permissions do to a program that root's
+// runs would not feel: nobody.
+inline constexpr uid_t kUnprivilegedUser = 65534;
+
+// A fresh folder of the test's own under the system's temporary directory,
+// with a "tmp" folder inside that serves the runs as TMPDIR; removed afterwards.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const std::string& tag);
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  void Write(const std::string& name, const std::string& content) const;
+
+  struct Result {
+    int status = -1;
+    std::string console;  // standard output and error
+  };
+  // Runs the shell command in the folder, as `kUnprivilegedUser` when asked;
+  // "strevo" in it is the built program.
+  Result Run(const std::string& command, bool unprivileged = false) const;
+  // Gives the folder and everything in it to `kUnprivilegedUser`.
+  void HandOver() const;
+  bool TempIsEmpty() const;
+  // Every entry below the folder but "tmp": its type, mode, owner, and its
+  // content or link target, to show that a run changed nothing.
+  std::map<std::string, std::string> Snapshot() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace strevo::test
