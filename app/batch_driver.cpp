@@ -138,6 +138,7 @@ class Pipeline {
     if (name.find(".geomturbo") != std::string::npos) {
       return pick(kGeomTurbo, "Numeca geomturbo-file");
     }
+    // "ADPL" is kept as the console line has always read; scripts match it.
     if (name.find(".dat") != std::string::npos) return pick(kApdl, "ADPL dat-file");
     if (name.find(".csv") != std::string::npos) {
       return Step{head + "section report. Saving...", &commands_.export_report};

@@ -54,33 +54,28 @@ void WriteHelp(std::ostream& out) {
       "\"a.txt\",open UG-session file \"res.txt\" for points correction and save new",
       "profile in three file formats: Numeca - \"b.GeomTurbo\", TurboGrid - \"c.Curve\",",
       "Strevo - \"d.TXT\", APDL-reader - \"e.dat\".",
+      // "automaticaly" and the other slips of this text are kept as users know it.
       "File types will be detected automaticaly using filename extension",
       "",
   };
-  // Appended after the original text, which stays word for word as users know it.
-  static const char* const kCadLines[] = {
-      "CAD outputs, detected by -save from the filename extension:",
+  for (const char* line : kLines) out << line << "\n";
+  // Outputs added since; the text above stays word for word as users know it.
+  static const char* const kAddedOutputs[] = {
+      "More outputs, detected by -save (-s) from the filename:",
       "",
+      "  .png, .svg   - picture of all profiles as the window's three views",
+      "                 (1000 x 1000 pixels); the points of wrong curvature of",
+      "                 every profile are listed on the console",
+      "  .csv         - section report: one row of figures per profile (chord,",
+      "                 angles, thickness, area, moments)",
       "  .step, .stp  - STEP AP214 file: every closed section and the blade lofted",
       "                 through them as a solid",
       "  .igs, .iges  - IGES file with the same content",
       "",
-  };
-  for (const char* line : kLines) out << line << "\n";
-  static const char* const kReportLines[] = {
-      "Section report: a save name with \".csv\" writes one row of figures per profile",
-      "(chord, angles, thickness, area, moments), e.g. strevo -o a.txt -s a.csv",
+      "   strevo -o a.txt -s a.png -s a.csv -s a.step",
       "",
   };
-  for (const char* line : kReportLines) out << line << "\n";
-  static const char* const kPictureLines[] = {
-      "Pictures: -save (-s) with a name ending in \".png\" or \".svg\" draws all profiles",
-      "as the window's three views (1000 x 1000 pixels) and reports the points of wrong",
-      "curvature of every profile.",
-      "",
-  };
-  for (const char* line : kPictureLines) out << line << "\n";
-  for (const char* line : kCadLines) out << line << "\n";
+  for (const char* line : kAddedOutputs) out << line << "\n";
 }
 
 }  // namespace strevo

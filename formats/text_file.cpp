@@ -4,24 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/text_reading.h"
 #include "table/cell_number.h"
 #include "table/command_error.h"
 
 namespace strevo {
-
-namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-CommandError CannotOpen(const std::string& path, const std::string& why_en,
-                        const std::string& why_ru) {
-  return CommandError({"Не удалось открыть файл \"" + path + "\": " + why_ru,
-                       "Cannot open file \"" + path + "\": " + why_en});
-}
-
-}  // namespace
 
 TextFile TextFromString(std::string path, std::string_view content) {
   TextFile file{std::move(path), {}};

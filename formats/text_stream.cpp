@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "formats/text_reading.h"
 #include "table/cell_number.h"
 #include "table/command_error.h"
 
@@ -17,16 +18,6 @@ namespace strevo {
 namespace {
 
 constexpr size_t kPiece = 1 << 16;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-CommandError CannotOpen(const std::string& path, const std::string& why_en,
-                        const std::string& why_ru) {
-  return CommandError({"Не удалось открыть файл \"" + path + "\": " + why_ru,
-                       "Cannot open file \"" + path + "\": " + why_en});
-}
 
 }  // namespace
 

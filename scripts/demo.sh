@@ -8,5 +8,7 @@ mkdir -p out
 cd out
 ../build/strevo -open ../samples/blade.txt -sug -save blade.curve -save blade.geomturbo \
   -save blade.dat -save blade_copy.txt -savervs blade_rvs.txt
+# The picture, the section report and the CAD file of the same blade.
+../build/strevo -open ../samples/blade.txt -s blade.png -s blade.csv -s blade.step
 echo "Written into out/:"
 ls -l . blade_UG
