@@ -108,8 +108,10 @@ void InstallHandlers() {
   sigemptyset(&action.sa_mask);
   for (const int signal : kSignals) {
     struct sigaction current {};
-    // A signal the caller chose to ignore (nohup) stays ignored.
-    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    // Only signals that would end the process unseen: one the caller chose to
+    // ignore (nohup) stays ignored, and a handler of the host stays in charge
+    // (libFuzzer, for one, times its runs with SIGALRM).
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
     ::sigaction(signal, &action, nullptr);
   }
 }
