@@ -46,9 +46,8 @@ int RunIn(const std::filesystem::path& folder, const std::string& command,
 }
 
 struct GeneratedBlade : ::testing::Test {
-  void SetUp() override { folder = TestFolder("generated"); }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
+  const test::TestFolder test_folder_{"generated"};
+  const std::filesystem::path folder = test_folder_.Path();
 };
 
 // 1000 points per side, written with the VIRO file's 6 decimals (the native
