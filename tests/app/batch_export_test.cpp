@@ -103,9 +103,10 @@ TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
 
 TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolder) {
   const fs::path generator = fs::path(STREVO_BINARY).parent_path() / "blade_generator";
-  const std::string make = generator.string() + " --sections 100 --points 500 --spacing uniform '" +
-                           (dir_ / "large.txt").string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0);
+  ASSERT_EQ(
+      folder_.Run(generator.string() + " --sections 100 --points 500 --spacing uniform large.txt")
+          .status,
+      0);
   struct Interruption {
     const char* signal;
     const char* delay;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/profile_outline.h"
+#include "program_folder.h"
 #include "recording_reporter.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
@@ -18,12 +19,7 @@
 
 namespace strevo {
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using test::ReadFile;
 
 inline std::string Golden(const std::string& name) {
   return ReadFile(std::filesystem::path(STREVO_EXPORT_FIXTURES) / name);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program_folder.h"
 #include "recording_reporter.h"
 #include "test_folder.h"
 
@@ -23,12 +24,7 @@ class ReaderTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
+  static std::string Read(const std::string& path) { return test::ReadFile(path); }
 
   const test::TestFolder folder_{"reader"};
   const std::filesystem::path dir_ = folder_.Path();
