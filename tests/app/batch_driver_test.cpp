@@ -1,12 +1,13 @@
 #include "app/batch_driver.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "program_folder.h"
+#include "test_folder.h"
 
 namespace strevo {
 namespace {
@@ -116,15 +117,12 @@ TEST(BatchDriver, HelpAndCommandErrorsHaveTheirOwnStatus) {
   }
 }
 
-// The program itself, as a user runs it.
+// The program itself, as a user runs it, in an empty folder.
 std::string RunProgram(const std::string& arguments, int* status) {
-  const std::string command = std::string(STREVO_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  *status = WEXITSTATUS(pclose(pipe));
-  return output;
+  const test::ProgramFolder folder("program");
+  const auto result = folder.Run("strevo " + arguments);
+  *status = result.status;
+  return result.console;
 }
 
 TEST(BatchProgram, PrintsBannerAndHelpExactly) {
@@ -149,18 +147,13 @@ TEST(BatchProgram, PrintsBannerAndHelpExactly) {
 }
 
 TEST(BatchProgram, RewritesTheSampleBladeToAnAbsolutePath) {
-  const auto copy = std::filesystem::temp_directory_path() /
-                    ("strevo_copy_" + std::to_string(::getpid()) + ".txt");
+  const test::TestFolder folder("copy");
+  const auto copy = folder / "copy.txt";
   const std::string sample = std::string(STREVO_FIXTURES) + "/../../samples/blade.txt";
   int status = -1;
   const std::string output = RunProgram("-open " + sample + " -save " + copy.string(), &status);
   EXPECT_EQ(status, 0) << output;
-  const auto read = [](const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  EXPECT_EQ(read(copy), read(sample));
-  std::filesystem::remove(copy);
+  EXPECT_EQ(test::ReadFile(copy), test::ReadFile(sample));
 }
 
 }  // namespace

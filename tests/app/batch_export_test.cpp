@@ -1,7 +1,6 @@
 // The batch converter end to end: the sample blade into every format, failures
 // that keep earlier outputs, parallel runs, and no temporary files left behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,41 +8,30 @@
 #include <fstream>
 #include <string>
 
+#include "program_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using strevo::test::ReadFile;
 
 class BatchExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("strevo_batch_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "tmp");
     fs::copy_file(fs::path(STREVO_FIXTURES) / "../../samples/blade.txt", dir_ / "blade.txt");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs strevo in the test folder with TMPDIR inside it; returns the console text.
   std::string Run(const std::string& arguments, int* status) const {
-    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
-                                "' " + STREVO_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    *status = WEXITSTATUS(pclose(pipe));
-    return output;
+    const auto result = folder_.Run("strevo " + arguments);
+    *status = result.status;
+    return result.console;
   }
-  bool TempFolderIsEmpty() const { return fs::is_empty(dir_ / "tmp"); }
+  bool TempFolderIsEmpty() const { return folder_.TempIsEmpty(); }
 
-  fs::path dir_;
+  const strevo::test::ProgramFolder folder_{"batch"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(BatchExportTest, ConvertsTheSampleIntoEveryFormat) {
@@ -103,12 +91,9 @@ TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
   ASSERT_EQ(status, 0);
   std::string commands;
   for (int k = 0; k < 8; ++k) {
-    commands += "(" + std::string(STREVO_BINARY) + " -o blade.txt -s p" + std::to_string(k) +
-                ".geomturbo >/dev/null) & ";
+    commands += "(strevo -o blade.txt -s p" + std::to_string(k) + ".geomturbo >/dev/null) & ";
   }
-  const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
-                              "' sh -c '" + commands + "wait'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(folder_.Run(commands + "wait").status, 0);
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(ReadFile(dir_ / ("p" + std::to_string(k) + ".geomturbo")),
               ReadFile(dir_ / "ref.geomturbo"));
@@ -118,9 +103,10 @@ TEST_F(BatchExportTest, ParallelRunsInOneFolderGiveIdenticalFiles) {
 
 TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolder) {
   const fs::path generator = fs::path(STREVO_BINARY).parent_path() / "blade_generator";
-  const std::string make = generator.string() + " --sections 100 --points 500 --spacing uniform '" +
-                           (dir_ / "large.txt").string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0);
+  ASSERT_EQ(
+      folder_.Run(generator.string() + " --sections 100 --points 500 --spacing uniform large.txt")
+          .status,
+      0);
   struct Interruption {
     const char* signal;
     const char* delay;
@@ -129,11 +115,10 @@ TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolde
        {Interruption{"INT", "0.15"}, Interruption{"INT", "0.4"}, Interruption{"TERM", "0.15"},
         Interruption{"TERM", "0.4"}, Interruption{"USR1", "0.3"}, Interruption{"ALRM", "0.3"},
         Interruption{"PIPE", "0.3"}, Interruption{"XCPU", "0.3"}, Interruption{"KILL", "0.3"}}) {
-    const std::string command = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
-                                "' " + STREVO_BINARY +
-                                " -o large.txt -sug -s out.geomturbo >/dev/null & sleep " + delay +
-                                "; kill -" + signal + " $! 2>/dev/null; wait";
-    std::system(command.c_str());
+    // The binary itself, not the shell function, so that the signal reaches the program.
+    folder_.Run(std::string("'") + STREVO_BINARY +
+                "' -o large.txt -sug -s out.geomturbo >/dev/null & sleep " + delay + "; kill -" +
+                signal + " $! 2>/dev/null; wait");
     SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
     if (std::string(signal) == "KILL") {
       // Nothing can clean up after SIGKILL; the next run removes the folder it left.

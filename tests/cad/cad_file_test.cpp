@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "cad/cad_description.h"
@@ -18,6 +19,7 @@
 #include "export_test_support.h"
 #include "formats/sibling_program.h"
 #include "geometry/draw_pass.h"
+#include "program_folder.h"
 #include "table/command_error.h"
 
 namespace strevo {
@@ -46,20 +48,18 @@ std::vector<std::vector<gp_Pnt>> CurveFilePoints(const fs::path& path) {
 class CadFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("strevo_cad_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const std::string command = "cd '" + dir_.string() + "' && " + STREVO_BINARY + " -o '" +
-                                STREVO_FIXTURES + "/../../samples/blade.txt'" +
-                                " -s blade.curve -s blade.step -s blade.igs 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) console_.append(buffer, n);
-    status_ = WEXITSTATUS(pclose(pipe));
+    folder_ = std::make_unique<test::TestFolder>("cad");
+    dir_ = folder_->Path();
+    const auto run = test::RunInFolder(dir_, std::string("strevo -o '") + STREVO_FIXTURES +
+                                                 "/../../samples/blade.txt'" +
+                                                 " -s blade.curve -s blade.step -s blade.igs");
+    console_ = run.console;
+    status_ = run.status;
     points_ = CurveFilePoints(dir_ / "blade.curve");
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { folder_.reset(); }
 
+  static inline std::unique_ptr<test::TestFolder> folder_;
   static inline fs::path dir_;
   static inline std::string console_;
   static inline int status_ = -1;
@@ -129,9 +129,6 @@ TEST_F(CadFileTest, BladeIsAValidClosedSolidAroundTheSections) {
 // Outlines drawn by the real draw pass from analytic profiles at the heights given.
 class CadExportTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = TestFolder("cad"); }
-  void TearDown() override { fs::remove_all(dir_); }
-
   bool Export(const std::vector<long double>& heights, const std::string& name,
               CadFormat format = CadFormat::kStep, const std::vector<int>& points = {}) {
     std::vector<testing::AnalyticShape> shapes;
@@ -146,13 +143,14 @@ class CadExportTest : public ::testing::Test {
     return ExportCadWithPass(state_, reporter_, format, DrawProfiles, STREVO_CAD_BINARY);
   }
 
-  fs::path dir_;
+  const test::TestFolder test_folder_{"cad"};
+  const fs::path dir_ = test_folder_.Path();
   WindowState state_{'.'};
   RecordingReporter reporter_;
 };
 
 TEST_F(CadExportTest, PrismaticBladeHasExactlyAreaTimesHeight) {
-  ASSERT_TRUE(Export({0, 25}, "prism.step")) << ::testing::PrintToString(reporter_.messages);
+  ASSERT_TRUE(Export({0, 25}, "prism.step")) << ::testing::PrintToString(reporter_.ConsoleLines());
   const auto shapes = ReadCadFile((dir_ / "prism.step").string());
   const double area = testing::EnclosedArea(testing::OneClosedWire(shapes.at("Profile 1")));
   EXPECT_TRUE(testing::IsValidClosedSolid(shapes.at("Blade")));
@@ -163,7 +161,7 @@ TEST_F(CadExportTest, PrismaticBladeHasExactlyAreaTimesHeight) {
 // loft still joins them into a valid solid of the volume the sections span.
 TEST_F(CadExportTest, LoftsSectionsOfDifferentPointCounts) {
   ASSERT_TRUE(Export({0, 20, 40}, "mixed.step", CadFormat::kStep, {30, 41, 57}))
-      << ::testing::PrintToString(reporter_.messages);
+      << ::testing::PrintToString(reporter_.ConsoleLines());
   const auto shapes = ReadCadFile((dir_ / "mixed.step").string());
   EXPECT_TRUE(testing::IsValidClosedSolid(shapes.at("Blade")));
   double simpson = 0;
@@ -200,7 +198,8 @@ TEST_F(CadExportTest, AFailedLoftNamesTheSectionsAndLeavesTheFileAsItWas) {
     reporter_.messages.clear();
     EXPECT_FALSE(Export(c.heights, "kept.step"));
     ASSERT_EQ(reporter_.messages.size(), 1u);
-    EXPECT_NE(reporter_.messages[0].find(c.message), std::string::npos) << reporter_.messages[0];
+    EXPECT_NE(reporter_.LastConsoleLine().find(c.message), std::string::npos)
+        << reporter_.LastConsoleLine();
     EXPECT_EQ(ReadFile(dir_ / "kept.step"), "an earlier file");
     EXPECT_EQ(FileNames(dir_), std::vector<std::string>{"kept.step"});
   }

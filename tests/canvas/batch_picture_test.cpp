@@ -1,7 +1,6 @@
 // The picture outputs of the batch converter, run as a user runs it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "app/open_command.h"
 #include "app/picture_command.h"
 #include "geometry/display_list.h"
+#include "program_folder.h"
 #include "tests/formats/reader_test_support.h"
 #include "tests/geometry/drawing_test_support.h"
 #include "ui/qpainter_canvas.h"
@@ -29,14 +29,9 @@ class BatchPictureTest : public ReaderTest {
  protected:
   // Runs the program in the test's folder; returns its console output.
   std::string Run(const std::string& arguments, int* status) const {
-    const std::string command =
-        "cd " + dir_.string() + " && " + STREVO_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    *status = WEXITSTATUS(pclose(pipe));
-    return output;
+    const auto result = test::RunInFolder(dir_, "strevo " + arguments);
+    *status = result.status;
+    return result.console;
   }
 };
 

@@ -21,12 +21,10 @@ namespace fs = std::filesystem;
 class ExportCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = TestFolder("out");
     state_.temp_folder = temp_.Path();
     state_.selector.SetUp(2);
     pass_.blade = SampleBlade();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   bool Export(int filter_index, const fs::path& target) {
     state_.save_filter_index = filter_index;
@@ -34,7 +32,8 @@ class ExportCommandTest : public ::testing::Test {
     return ExportProfilesWithPass(state_, reporter_, std::ref(pass_));
   }
 
-  fs::path dir_;
+  const test::TestFolder test_folder_{"out"};
+  const fs::path dir_ = test_folder_.Path();
   TempFolder temp_ = TempFolder::Create();
   WindowState state_;
   RecordingReporter reporter_;
@@ -156,7 +155,7 @@ TEST_F(ExportCommandTest, FailingPassLeavesExistingFilesUntouched) {
     std::ofstream(dir_ / "blade.out") << "old output";
     reporter_.messages.clear();
     EXPECT_FALSE(Export(index, dir_ / "blade.out"));
-    EXPECT_EQ(reporter_.messages, std::vector<std::string>{"Cannot read profile number 2"});
+    EXPECT_EQ(reporter_.ConsoleLines(), std::vector<std::string>{"Cannot read profile number 2"});
     EXPECT_EQ(ReadFile(dir_ / "blade.out"), "old output");
     EXPECT_EQ(FileNames(dir_ / "blade_UG"), std::vector<std::string>{"1_C.dat"});
     EXPECT_EQ(ReadFile(dir_ / "blade_UG" / "1_C.dat"), "old ug");
@@ -173,10 +172,11 @@ TEST_F(ExportCommandTest, WriteFailuresAreReportedOnceAndLeaveNoFile) {
   EXPECT_FALSE(Export(2, dir_ / "missing" / "b.geomturbo"));
   state_.temp_folder = (dir_ / "gone/").string();
   EXPECT_FALSE(Export(4, dir_ / "c.dat"));
-  ASSERT_EQ(reporter_.messages.size(), 3u);
-  EXPECT_EQ(reporter_.messages[0], "The profiles were not built completely");
-  EXPECT_NE(reporter_.messages[1].find("b.geomturbo"), std::string::npos);
-  EXPECT_NE(reporter_.messages[2].find("apdl.tmp"), std::string::npos);
+  const std::vector<std::string> lines = reporter_.ConsoleLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "The profiles were not built completely");
+  EXPECT_NE(lines[1].find("b.geomturbo"), std::string::npos);
+  EXPECT_NE(lines[2].find("apdl.tmp"), std::string::npos);
   EXPECT_TRUE(FileNames(dir_).empty());
 }
 

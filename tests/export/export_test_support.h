@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "geometry/profile_outline.h"
+#include "program_folder.h"
+#include "recording_reporter.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
+#include "test_folder.h"
 
 namespace strevo {
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using test::ReadFile;
 
 inline std::string Golden(const std::string& name) {
   return ReadFile(std::filesystem::path(STREVO_EXPORT_FIXTURES) / name);
@@ -37,26 +35,7 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   return names;
 }
 
-// A fresh folder of the test's own, removed afterwards.
-inline std::filesystem::path TestFolder(const std::string& tag) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("strevo_export_") + std::to_string(::getpid()) + "_" + tag + "_" +
-                     info->test_suite_name() + "_" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const auto path = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-class RecordingReporter : public Reporter {
- public:
-  void Inform(const Message& message) override { messages.push_back(message.ConsoleText()); }
-  bool Ask(const Message&) override { return true; }
-  std::vector<std::string> messages;
-};
+using test::RecordingReporter;
 
 // Stands in for the draw pass: hands the outlines of the profiles the selector
 // chooses to the sinks in order. A failure at profile `fail_at` is reported as

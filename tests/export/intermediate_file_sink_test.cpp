@@ -8,17 +8,14 @@
 #include "export/apdl_block.h"
 #include "export/geomturbo_sections.h"
 #include "export_test_support.h"
-#include "table/command_error.h"
 #include "sample_blade.h"
+#include "table/command_error.h"
 
 namespace strevo {
 namespace {
 
 class IntermediateFileSinkTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = TestFolder("sink"); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // One whole pass over `blade` as profiles first ... last.
   void Pass(IntermediateFileSink& sink, const std::vector<ProfileOutline>& blade, int first,
             int last) {
@@ -28,7 +25,8 @@ class IntermediateFileSinkTest : public ::testing::Test {
   }
   std::string Read(const std::string& name) const { return ReadFile(dir_ / name); }
 
-  std::filesystem::path dir_;
+  const test::TestFolder test_folder_{"sink"};
+  const std::filesystem::path dir_ = test_folder_.Path();
 };
 
 TEST_F(IntermediateFileSinkTest, WritesEveryIntermediateFileOfTheSampleBlade) {

@@ -22,7 +22,6 @@ class ReverseSectionsCacheTest : public ::testing::Test {
     state_.reverse_engineering.checked = true;
     state_.save_filter_index = 3;
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The reverse-engineering file of one export, and the messages it reported.
   std::pair<std::string, std::vector<std::string>> Export() {
@@ -32,10 +31,11 @@ class ReverseSectionsCacheTest : public ::testing::Test {
       return pass_cache_.Run(s, r, sinks);
     };
     EXPECT_TRUE(ExportProfilesWithPass(state_, reporter_, pass, &cache_));
-    return {ReadFile(dir_ / "blade_rvs.txt"), reporter_.messages};
+    return {ReadFile(dir_ / "blade_rvs.txt"), reporter_.ConsoleLines()};
   }
 
-  fs::path dir_ = TestFolder("reverse_cache");
+  const test::TestFolder test_folder_{"reverse_cache"};
+  const fs::path dir_ = test_folder_.Path();
   TempFolder temp_ = TempFolder::Create();
   WindowState state_{','};
   DrawPassCache pass_cache_;

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 class StagedFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = TestFolder("staged");
     std::ofstream(dir_ / "new.dat") << "new";
     fs::create_directories(dir_ / "out_UG");
     std::ofstream(dir_ / "out_UG" / "1_C.dat") << "old";
@@ -22,12 +21,12 @@ class StagedFolderTest : public ::testing::Test {
     ::chmod((dir_ / "out_UG" / "1_C.dat").c_str(), 0600);
     ::chmod((dir_ / "out_UG").c_str(), 0750);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Folder() const { return (dir_ / "out_UG").string(); }
   std::string Source() const { return (dir_ / "new.dat").string(); }
 
-  fs::path dir_;
+  const test::TestFolder test_folder_{"staged"};
+  const fs::path dir_ = test_folder_.Path();
 };
 
 // Whatever happens before Finish(), the old folder comes back whole, and no

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    system_temp_ = TestFolder("tmpdir");
     const char* saved = std::getenv("TMPDIR");
     had_tmpdir_ = saved != nullptr;
     if (had_tmpdir_) saved_tmpdir_ = saved;
@@ -28,10 +27,10 @@ class TempFolderTest : public ::testing::Test {
   }
   void TearDown() override {
     had_tmpdir_ ? ::setenv("TMPDIR", saved_tmpdir_.c_str(), 1) : ::unsetenv("TMPDIR");
-    fs::remove_all(system_temp_);
   }
 
-  fs::path system_temp_;
+  const test::TestFolder test_folder_{"tmpdir"};
+  const fs::path system_temp_ = test_folder_.Path();
   bool had_tmpdir_ = false;
   std::string saved_tmpdir_;
 };

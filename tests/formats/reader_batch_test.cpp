@@ -1,9 +1,7 @@
 // The readers as a user reaches them: through the strevo program in batch mode.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-
+#include "program_folder.h"
 #include "reader_test_support.h"
 
 namespace strevo {
@@ -27,14 +25,9 @@ class ReaderBatchTest : public ReaderTest {
  protected:
   // Runs the program in the test's folder; returns its output.
   std::string Run(const std::string& arguments, int* status) const {
-    const std::string command =
-        "cd '" + dir_.string() + "' && " + STREVO_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    *status = WEXITSTATUS(pclose(pipe));
-    return output;
+    const auto result = test::RunInFolder(dir_, "strevo " + arguments);
+    *status = result.status;
+    return result.console;
   }
 };
 

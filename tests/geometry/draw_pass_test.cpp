@@ -10,6 +10,7 @@
 #include "geometry/bezier.h"
 #include "geometry/edge_circle.h"
 #include "geometry/point_distance.h"
+#include "recording_reporter.h"
 
 namespace strevo {
 namespace {
@@ -28,11 +29,7 @@ struct RecordingSink : OutlineSink {
   void EndPass(bool completed) override { ended.push_back(completed); }
 };
 
-struct RecordingReporter : Reporter {
-  std::vector<Message> messages;
-  void Inform(const Message& message) override { messages.push_back(message); }
-  bool Ask(const Message&) override { return true; }
-};
+using test::RecordingReporter;
 
 struct PassResult {
   bool ok;

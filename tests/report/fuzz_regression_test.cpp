@@ -26,7 +26,7 @@ TEST(FuzzRegressions, SectionReportRejectsOrReportsEveryInput) {
       ApplyNativeFile(state, ParseNativeFile(LoadTextFile(path), '.'));
       PrepareExportPass(state);
       SectionReportSink sink;
-      testing::MessageLog log;
+      testing::RecordingReporter log;
       if (!DrawProfiles(state, log, {&sink})) continue;
       const std::string text = FormatSectionReport(sink.Rows());
       EXPECT_EQ(text.find("nan"), std::string::npos) << path;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export_test_support.h"
+#include "program_folder.h"
 
 namespace strevo {
 namespace {
@@ -41,14 +42,12 @@ Table ReadCsv(const std::filesystem::path& path) {
 // `output` there; returns its exit status.
 int RunIn(const std::filesystem::path& folder, const std::string& command,
           const std::string& output = "console.txt") {
-  return std::system(
-      ("cd '" + folder.string() + "' && " + command + " > " + output + " 2>&1").c_str());
+  return test::RunInFolder(folder, command + " > " + output + " 2>&1").status;
 }
 
 struct GeneratedBlade : ::testing::Test {
-  void SetUp() override { folder = TestFolder("generated"); }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
+  const test::TestFolder test_folder_{"generated"};
+  const std::filesystem::path folder = test_folder_.Path();
 };
 
 // 1000 points per side, written with the VIRO file's 6 decimals (the native

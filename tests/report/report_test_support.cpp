@@ -34,7 +34,7 @@ std::vector<TRealPoint> ArcPoints(const TRealPoint& c, long double r, long doubl
 
 std::vector<ProfileOutline> DrawnOutlines(WindowState& state) {
   KeepingSink sink;
-  MessageLog log;
+  RecordingReporter log;
   DrawProfiles(state, log, {&sink});
   return sink.outlines;
 }

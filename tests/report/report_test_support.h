@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "geometry/profile_outline.h"
+#include "recording_reporter.h"
 #include "report/closed_section.h"
-#include "table/reporter.h"
 #include "table/window_state.h"
 
 namespace strevo::testing {
@@ -45,11 +45,6 @@ long double DistanceToPolyline(const TRealPoint& p, const std::vector<TRealPoint
 // Whether p lies inside the closed polygon.
 bool InsidePolygon(const TRealPoint& p, const std::vector<TRealPoint>& loop);
 
-class MessageLog : public Reporter {
- public:
-  void Inform(const Message& message) override { lines.push_back(message.ConsoleText()); }
-  bool Ask(const Message&) override { return true; }
-  std::vector<std::string> lines;
-};
+using test::RecordingReporter;
 
 }  // namespace strevo::testing

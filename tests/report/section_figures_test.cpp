@@ -89,7 +89,7 @@ std::pair<long double, long double> PrincipalMoments(const SectionFigures& f) {
 
 std::vector<SectionFigures> ReportOf(WindowState& state) {
   SectionReportSink sink;
-  testing::MessageLog log;
+  testing::RecordingReporter log;
   PrepareExportPass(state);
   EXPECT_TRUE(DrawProfiles(state, log, {&sink}));
   return sink.Rows();

@@ -19,18 +19,17 @@ namespace {
 // Two lens profiles through a pass that stands in for the draw pass.
 struct ReportCommand : ::testing::Test {
   void SetUp() override {
-    folder = TestFolder("report");
     target = (folder / "blade.csv").string();
     pass.blade = {testing::LensOutline(1, 40), testing::LensOutline(2, 40)};
     state.selector.SetUp(2);
     state.selector.selected = 2;
     state.save_file_name = target;
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   bool Run() { return ExportSectionReportWithPass(state, reporter, std::ref(pass)); }
 
-  std::filesystem::path folder;
+  const test::TestFolder test_folder_{"report"};
+  const std::filesystem::path folder = test_folder_.Path();
   std::string target;
   FakePass pass;
   WindowState state{','};
@@ -77,7 +76,7 @@ TEST_F(ReportCommand, FailureLeavesTheExistingReport) {
     pass.blade[1] = c.second;
     reporter.messages.clear();
     EXPECT_FALSE(Run());
-    EXPECT_EQ(reporter.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(reporter.ConsoleLines(), std::vector<std::string>{c.message});
     EXPECT_EQ(ReadFile(target), "old report\n");
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"blade.csv"});
   }
@@ -90,7 +89,7 @@ TEST(KeptOutlinesReport, RowsOrOneMessage) {
   RecordingReporter reporter;
   std::vector<SectionFigures> rows;
   EXPECT_FALSE(ComputeSectionReport(kept.Outlines(), reporter, rows));
-  EXPECT_EQ(reporter.messages,
+  EXPECT_EQ(reporter.ConsoleLines(),
             std::vector<std::string>{"No profiles drawn yet: draw the profiles first."});
   reporter.messages.clear();
 
@@ -106,7 +105,7 @@ TEST(KeptOutlinesReport, RowsOrOneMessage) {
   outlines[1].trailing_centre = outlines[1].leading_centre;
   EXPECT_FALSE(ComputeSectionReport(outlines, reporter, rows));
   EXPECT_TRUE(rows.empty());
-  EXPECT_EQ(reporter.messages,
+  EXPECT_EQ(reporter.ConsoleLines(),
             std::vector<std::string>{
                 "Profile 2: no section report: the leading and trailing edge centres coincide."});
 }

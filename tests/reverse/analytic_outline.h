@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "geometry/profile_outline.h"
-#include "table/reporter.h"
+#include "recording_reporter.h"
 
 namespace strevo::testing {
 
@@ -35,12 +35,6 @@ long double DistanceToPolyline(const TRealPoint& p, const std::vector<TRealPoint
 // A dense polyline of one side of the shape, edge to edge.
 std::vector<TRealPoint> DenseSide(const AnalyticShape& shape, int side, int samples = 20000);
 
-// Collects the messages of a command.
-class RecordingReporter : public Reporter {
- public:
-  void Inform(const Message& message) override { messages.push_back(message); }
-  bool Ask(const Message&) override { return true; }
-  std::vector<Message> messages;
-};
+using test::RecordingReporter;
 
 }  // namespace strevo::testing

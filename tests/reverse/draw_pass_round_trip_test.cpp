@@ -1,7 +1,6 @@
 // The sample blade drawn with reverse engineering on, its file read back and
 // drawn again: the second outline must lie on the first.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "geometry/point_distance.h"
 #include "reverse/reverse_engineering_sink.h"
 #include "reverse/reverse_file_reader.h"
+#include "test_folder.h"
 
 namespace strevo {
 namespace {
@@ -52,16 +52,11 @@ long double OutlineGap(const ProfileOutline& a, const ProfileOutline& b) {
 class DrawPassRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("strevo_reverse_draw_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
     const TextFile sample = LoadTextFile(std::string(STREVO_SAMPLES) + "/blade.txt");
     ApplyNativeFile(original_, ParseNativeFile(sample, ','));
     original_.temp_folder = dir_.string() + "/";
     original_.reverse_engineering.checked = true;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Draws the sample with reverse engineering on, reads the file into a new
   // window and draws that; returns the worst gap between the outlines.
@@ -84,7 +79,8 @@ class DrawPassRoundTrip : public ::testing::Test {
     return worst;
   }
 
-  std::filesystem::path dir_;
+  const test::TestFolder test_folder_{"reverse_draw"};
+  const std::filesystem::path dir_ = test_folder_.Path();
   WindowState original_{','};
   RecordingReporter reporter_;
 };

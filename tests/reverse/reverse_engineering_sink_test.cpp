@@ -1,7 +1,6 @@
 #include "reverse/reverse_engineering_sink.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "analytic_outline.h"
 #include "table/command_error.h"
 #include "table/table_layout.h"
+#include "test_folder.h"
 
 namespace strevo {
 namespace {
@@ -21,10 +21,6 @@ using testing::RecordingReporter;
 class ReverseSinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("strevo_reverse_sink_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
     state_.temp_folder = dir_.string() + "/";
     state_.reverse_engineering.checked = true;
     // Three profiles in the VIRO layout; the pass reads only their height cells.
@@ -35,7 +31,6 @@ class ReverseSinkTest : public ::testing::Test {
     state_.table.SetCell(ParameterColumn(TableLayout::Viro, 2), kRowH, "100,5");
     state_.table.SetCell(ParameterColumn(TableLayout::Viro, 3), kRowH, "200");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string FileText() const {
     std::ifstream in(ReverseFilePath(state_), std::ios::binary);
@@ -66,7 +61,8 @@ class ReverseSinkTest : public ::testing::Test {
     return {};
   }
 
-  std::filesystem::path dir_;
+  const test::TestFolder test_folder_{"reverse_sink"};
+  const std::filesystem::path dir_ = test_folder_.Path();
   WindowState state_{','};
   RecordingReporter reporter_;
 };

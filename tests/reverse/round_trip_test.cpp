@@ -1,20 +1,20 @@
 // A blade written to a reverse-engineering file by the draw pass's sink and
 // read back must give the blade it came from, within the rounding of the file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "analytic_outline.h"
-#include "table/command_error.h"
 #include "formats/text_file.h"
 #include "geometry/point_distance.h"
 #include "reverse/reverse_computation.h"
 #include "reverse/reverse_engineering_sink.h"
 #include "reverse/reverse_file_reader.h"
 #include "table/cell_number.h"
+#include "table/command_error.h"
 #include "table/table_layout.h"
+#include "test_folder.h"
 
 namespace strevo {
 namespace {
@@ -69,14 +69,9 @@ ProfileCells ReadCells(const ProfileTable& table, int profile) {
 class RoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("strevo_reverse_round_trip_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
     state_.temp_folder = dir_.string() + "/";
     state_.reverse_engineering.checked = true;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // The outline of profile i as the draw pass hands it over.
   ProfileOutline Outline(int i) const {
@@ -101,7 +96,8 @@ class RoundTripTest : public ::testing::Test {
   }
 
   static constexpr long double kGcsX = 7.5L, kGcsY = -4;
-  std::filesystem::path dir_;
+  const test::TestFolder test_folder_{"reverse_round_trip"};
+  const std::filesystem::path dir_ = test_folder_.Path();
   WindowState state_{','};
   RecordingReporter reporter_;
 };

@@ -18,22 +18,8 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-ProgramFolder::ProgramFolder(const std::string& tag) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "strevo_" + tag + "_" + std::to_string(::getpid());
-  if (info != nullptr) name += std::string("_") + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  path_ = fs::temp_directory_path() / name;
-  fs::remove_all(path_);
+ProgramFolder::ProgramFolder(const std::string& tag) : folder_(tag), path_(folder_.Path()) {
   fs::create_directories(path_ / "tmp");
-}
-
-ProgramFolder::~ProgramFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_.string() + ".sh", ignored);
-  fs::remove_all(path_, ignored);
 }
 
 void ProgramFolder::Write(const std::string& name, const std::string& content) const {
@@ -41,19 +27,22 @@ void ProgramFolder::Write(const std::string& name, const std::string& content) c
   std::ofstream(path_ / name, std::ios::binary) << content;
 }
 
-ProgramFolder::Result ProgramFolder::Run(const std::string& command, bool unprivileged) const {
+RunResult RunInFolder(const fs::path& folder, const std::string& command, const fs::path& tmpdir,
+                      bool unprivileged) {
   // The command goes into a script beside the folder: no quoting to get wrong.
-  const std::string script = path_.string() + ".sh";
-  std::ofstream(script) << "cd '" << path_.string() << "' || exit 99\n"
-                        << "export TMPDIR='" << (path_ / "tmp").string() << "'\n"
-                        << "strevo() { '" << STREVO_BINARY << "' \"$@\"; }\n"
-                        << command << "\n";
+  const std::string script = folder.string() + ".sh";
+  {
+    std::ofstream out(script);
+    out << "cd '" << folder.string() << "' || exit 99\n";
+    if (!tmpdir.empty()) out << "export TMPDIR='" << tmpdir.string() << "'\n";
+    out << "strevo() { '" << STREVO_BINARY << "' \"$@\"; }\n" << command << "\n";
+  }
   std::string shell = "sh '" + script + "' 2>&1";
   if (unprivileged) {
     const std::string id = std::to_string(kUnprivilegedUser);
     shell = "setpriv --reuid=" + id + " --regid=" + id + " --clear-groups " + shell;
   }
-  Result result;
+  RunResult result;
   FILE* pipe = ::popen(shell.c_str(), "r");
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
@@ -61,6 +50,8 @@ ProgramFolder::Result ProgramFolder::Run(const std::string& command, bool unpriv
   }
   const int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::error_code ignored;
+  fs::remove(script, ignored);
   return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/draw_command.h"
 #include "geometry/display_list.h"
+#include "program_folder.h"
 #include "tests/geometry/drawing_test_support.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/image_view.h"
@@ -44,9 +45,8 @@ TEST_F(WindowCommandsTest, ExportWritesWhatBatchModeWrites) {
     ASSERT_TRUE(scripted_.messages.empty()) << scripted_.LastConsoleLine();
 
     const std::string batch = (dir_ / c.name).string();
-    const std::string command = std::string(STREVO_BINARY) +
-                                " -o " STREVO_SAMPLES "/blade.txt -s " + batch + " > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto run = test::RunInFolder(dir_, "strevo -o " STREVO_SAMPLES "/blade.txt -s " + batch);
+    ASSERT_EQ(run.status, 0) << run.console;
     EXPECT_EQ(Read(scripted_.chosen_file), Read(batch));
     EXPECT_FALSE(Read(batch).empty());
   }
