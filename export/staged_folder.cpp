@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "formats/exit_cleanup.h"
+#include "formats/locked_folders.h"
 #include "formats/output_file.h"
 #include "formats/output_target.h"
 #include "formats/staged_file.h"
@@ -70,6 +71,8 @@ StagedFolder::StagedFolder(std::string target) : target_(std::move(target)) {
   old_info_ = resolved.info;
   // Replacing the content of a read-only folder would undo what its owner protected.
   if (had_old_ && ::access(final_.c_str(), W_OK) != 0) throw FolderError(target_, errno);
+  // Staged folders of runs that were killed (SIGKILL cleans nothing up) go first.
+  RemoveStaleFolders(FolderOf(final_), kStagingPrefix);
   for (int attempt = 0; staged_.empty(); ++attempt) {
     std::string name = StagingNameIn(FolderOf(final_));
     if (::mkdir(name.c_str(), 0700) == 0) {
@@ -79,6 +82,7 @@ StagedFolder::StagedFolder(std::string target) : target_(std::move(target)) {
     }
   }
   ArmFolderCleanup(staged_);
+  staged_lock_ = LockFolder(staged_);
   if (had_old_) CloneOldContent();
 }
 
@@ -101,6 +105,9 @@ void StagedFolder::CloneOldContent() {
 
 StagedFolder::~StagedFolder() {
   SwapBack();
+  for (const int lock : {staged_lock_, old_lock_}) {
+    if (lock >= 0) ::close(lock);
+  }
   if (staged_.empty()) return;
   ForgetFolderCleanup(staged_);
   std::error_code ignored;
@@ -171,6 +178,7 @@ void StagedFolder::Swap() {
     }
   }
   swapped_ = true;
+  if (old_lock_ < 0) old_lock_ = LockFolder(staged_);
 }
 
 void StagedFolder::SwapBack() noexcept {

@@ -40,6 +40,10 @@ class StagedFolder {
   struct stat old_info_ {};
   bool swapped_ = false;
   bool exchanged_ = false;  // swapped in one step: SwapBack() exchanges again
+  // Locks on the staged folder and, after a swap, on the old one beside it, so
+  // that another run never takes them for leftovers of a killed run.
+  int staged_lock_ = -1;
+  int old_lock_ = -1;
 };
 
 }  // namespace strevo

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "formats/exit_cleanup.h"
+#include "formats/locked_folders.h"
 #include "table/command_error.h"
 
 namespace strevo {
@@ -22,8 +23,6 @@ namespace strevo {
 namespace {
 
 constexpr const char* kPrefix = "strevo-";
-// A folder younger than this may belong to a run that has not locked it yet.
-constexpr time_t kGraceSeconds = 10;
 
 std::string SystemTemp() {
   const char* system_temp = std::getenv("TMPDIR");
@@ -32,35 +31,11 @@ std::string SystemTemp() {
   return folder;
 }
 
-// Every live run holds a lock on its folder; the kernel drops it when the run
-// ends in any way, SIGKILL included. A folder of ours that nobody locks is
-// the leftover of a run that was killed.
-void RemoveStaleFolders(const std::string& system_temp) {
-  DIR* dir = ::opendir(system_temp.c_str());
-  if (dir == nullptr) return;
-  const time_t now = std::time(nullptr);
-  while (const dirent* entry = ::readdir(dir)) {
-    if (std::strncmp(entry->d_name, kPrefix, std::strlen(kPrefix)) != 0) continue;
-    const std::string path = system_temp + entry->d_name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat info {};
-    const bool stale = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() &&
-                       now - info.st_mtime > kGraceSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (stale) {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
-}
-
 }  // namespace
 
 TempFolder TempFolder::Create() {
   const std::string system_temp = SystemTemp();
-  RemoveStaleFolders(system_temp);
+  RemoveStaleFolders(system_temp, kPrefix);
   std::string pattern = system_temp + kPrefix + "XXXXXX";
   // mkdtemp picks a fresh random name and creates the folder with mode 0700.
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -69,8 +44,7 @@ TempFolder TempFolder::Create() {
                         "Cannot create the temporary folder \"" + pattern + "\": " + why});
   }
   TempFolder folder(pattern + "/");
-  folder.lock_ = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder.lock_ >= 0) ::flock(folder.lock_, LOCK_EX);
+  folder.lock_ = LockFolder(pattern);
   return folder;
 }
 

@@ -53,7 +53,7 @@ std::string FolderOf(const std::string& path) {
 std::string StagingNameIn(const std::string& folder) {
   static std::mt19937_64 generator{std::random_device{}()};
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = folder + "/.strevo-";
+  std::string name = folder + "/" + kStagingPrefix;
   for (int i = 0; i < 10; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
   return name;
 }

@@ -30,4 +30,7 @@ std::string FolderOf(const std::string& path);
 // there, whatever the length of the name it will replace.
 std::string StagingNameIn(const std::string& folder);
 
+// How every staged name begins.
+inline constexpr const char* kStagingPrefix = ".strevo-";
+
 }  // namespace strevo

@@ -121,12 +121,18 @@ TEST_F(BatchExportTest, AnInterruptedRunLeavesNoPartialOutputAndNoTemporaryFolde
                 signal + " $! 2>/dev/null; wait");
     SCOPED_TRACE(std::string(signal) + " after " + delay + " s");
     if (std::string(signal) == "KILL") {
-      // Nothing can clean up after SIGKILL; the next run removes the folder it left.
-      for (const auto& entry : fs::directory_iterator(dir_ / "tmp")) {
-        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+      // Nothing can clean up after SIGKILL; the next run removes the temporary
+      // folder it left, and the next UG export a staged UG folder.
+      for (const fs::path& folder : {dir_ / "tmp", dir_}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+          if (folder == dir_ && entry.path().filename().string().rfind(".strevo-", 0) != 0)
+            continue;
+          fs::last_write_time(entry.path(),
+                              fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
       }
       int status = -1;
-      Run("-o blade.txt -s again.curve", &status);
+      Run("-o blade.txt -sug -s again.curve", &status);
       EXPECT_EQ(status, 0);
     }
     EXPECT_TRUE(TempFolderIsEmpty());
