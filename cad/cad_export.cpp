@@ -34,10 +34,7 @@ bool RunCadExport(WindowState& state, Reporter& reporter, CadFormat format,
                   const DrawPass& draw_pass, const std::string& program) {
   CadSectionSink sink;
   if (!draw_pass(state, reporter, {&sink})) return false;
-  if (!sink.Completed()) {
-    throw CommandError(
-        {"Построение профилей не было завершено", "The profiles were not built completely"});
-  }
+  if (!sink.Completed()) throw PassIncompleteError();
   if (sink.Sections().empty()) {
     throw CommandError({"Нет профилей для записи", "There are no profiles to write"});
   }

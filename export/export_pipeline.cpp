@@ -24,9 +24,6 @@ namespace strevo {
 
 namespace {
 
-const Message kPassIncomplete{"Построение профилей не было завершено",
-                              "The profiles were not built completely"};
-
 // Ticking "ГСК:" also enables the coordinate-system fields and the inversions.
 void SwitchGlobalSystemOn(WindowState& state) {
   state.global_system.checked = true;
@@ -115,7 +112,7 @@ bool RunExport(WindowState& state, Reporter& reporter, const DrawPass& draw_pass
   }
   IntermediateFileSink sink(folder, FilesFor(kind, state), reverse.get());
   if (!draw_pass(state, reporter, {&sink})) return false;
-  if (!sink.Completed()) throw CommandError(kPassIncomplete);
+  if (!sink.Completed()) throw PassIncompleteError();
 
   PlaceOutputs(state, kind, folder, sink.UgProfiles());
   return true;
@@ -134,6 +131,11 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering) {
     default:
       return ExportKind::kTurboGrid;
   }
+}
+
+CommandError PassIncompleteError() {
+  return CommandError(
+      {"Построение профилей не было завершено", "The profiles were not built completely"});
 }
 
 void PrepareExportPass(WindowState& state) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/profile_outline.h"
+#include "table/command_error.h"
 #include "table/reporter.h"
 #include "table/window_state.h"
 
@@ -21,6 +22,9 @@ ExportKind ExportKindFor(int filter_index, bool reverse_engineering);
 // The draw pass as the export runs it (DrawProfiles' signature).
 using DrawPass =
     std::function<bool(WindowState&, Reporter&, const std::vector<OutlineSink*>& sinks)>;
+
+// The error of an export whose pass ended without completing every profile.
+CommandError PassIncompleteError();
 
 // What every export does before its pass: selects all profiles and switches
 // the global coordinate system on unless reverse engineering is on.

@@ -15,11 +15,12 @@ struct Expected {
   std::string ru;
 };
 
-// Reads the next number of the stream. `describe` returns the Expected item
-// and is called only when the number is missing or unreadable, so that long
-// files do not pay for building the message of every value.
-template <class Describe>
-long double ReadDescribedReal(NumberStream& numbers, const TextFile& file, Describe describe) {
+// Reads the next number of `numbers` (a NumberStream or a TextStream) read
+// from `path`. `describe` returns the Expected item and is called only when the
+// number is missing or unreadable, so that long files do not pay for building
+// the message of every value.
+template <class Stream, class Describe>
+long double ReadDescribedNumber(Stream& numbers, const std::string& path, Describe describe) {
   if (numbers.AtEnd()) {
     const Expected what = describe();
     numbers.ReadWord(what.en.c_str(), what.ru.c_str());  // throws the early-end error
@@ -28,25 +29,20 @@ long double ReadDescribedReal(NumberStream& numbers, const TextFile& file, Descr
   const auto value = ParseFileNumber(word);
   if (!value) {
     const Expected what = describe();
-    throw ReadError(file.path, numbers.LineNumber(), what.en, what.ru, std::string(word));
+    throw ReadError(path, numbers.LineNumber(), what.en, what.ru, std::string(word));
   }
   return *value;
+}
+
+template <class Describe>
+long double ReadDescribedReal(NumberStream& numbers, const TextFile& file, Describe describe) {
+  return ReadDescribedNumber(numbers, file.path, describe);
 }
 
 // The same for a file read as a stream.
 template <class Describe>
 long double ReadDescribedReal(TextStream& numbers, Describe describe) {
-  if (numbers.AtEnd()) {
-    const Expected what = describe();
-    numbers.ReadWord(what.en.c_str(), what.ru.c_str());  // throws the early-end error
-  }
-  const std::string_view word = numbers.ReadWord("", "");
-  const auto value = ParseFileNumber(word);
-  if (!value) {
-    const Expected what = describe();
-    throw ReadError(numbers.Path(), numbers.LineNumber(), what.en, what.ru, std::string(word));
-  }
-  return *value;
+  return ReadDescribedNumber(numbers, numbers.Path(), describe);
 }
 
 }  // namespace strevo

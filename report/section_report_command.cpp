@@ -43,10 +43,7 @@ bool ExportSectionReportWithPass(WindowState& state, Reporter& reporter,
   return RunCommand(reporter, [&] {
     SectionReportSink sink;
     if (!draw_pass(state, reporter, {&sink})) return false;
-    if (!sink.Completed()) {
-      throw CommandError(
-          {"Построение профилей не было завершено", "The profiles were not built completely"});
-    }
+    if (!sink.Completed()) throw PassIncompleteError();
     WriteFileAtomically(state.save_file_name, FormatSectionReport(sink.Rows()));
     return true;
   });
