@@ -5,6 +5,7 @@
 
 #include "app/console_reporter.h"
 #include "app/console_text.h"
+#include "app/file_name_text.h"
 #include "app/picture_command.h"
 #include "app/terminal_text.h"
 #include "app/window_commands.h"
@@ -23,16 +24,6 @@ enum FilterIndex { kTurboGrid = 1, kGeomTurbo = 2, kReverse = 3, kApdl = 4 };
 
 bool IsRead(const std::string& kind) {
   return kind == "open" || kind == "openprof" || kind == "opensntk" || kind == "openug";
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What one slot of a kind does: its console text and the command it clicks.
@@ -127,7 +118,7 @@ class Pipeline {
   Step DetectSave(const std::string& file) {
     state_.save_file_name = file;
     state_.save_filter = kExportFilter;
-    const std::string name = Lower(file);
+    const std::string name = LowerCase(file);
     const std::string head = "File \"" + file + "\" detected as ";
     const auto pick = [&](int index, const char* format) {
       state_.save_filter_index = index;

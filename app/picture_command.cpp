@@ -1,9 +1,7 @@
 #include "app/picture_command.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/draw_command.h"
+#include "app/file_name_text.h"
 #include "formats/sibling_program.h"
 #include "formats/staged_file.h"
 #include "geometry/display_list.h"
@@ -15,11 +13,6 @@ namespace {
 
 // The width of the rules between the views.
 constexpr int kRule = 2;
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // "17, 18" or "none": the table's numbers of the wrong points, ascending.
 std::string WrongPoints(const std::vector<bool>& wrong, const std::vector<int>& rows, int first) {
@@ -46,9 +39,7 @@ PictureLayout LayoutPicture(CanvasSize size) {
 }
 
 std::string PictureFormatOf(const std::string& file_name) {
-  std::string name = file_name;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = LowerCase(file_name);
   if (EndsWith(name, ".png")) return "png";
   if (EndsWith(name, ".svg")) return "svg";
   return {};
