@@ -12,7 +12,7 @@ namespace {
 
 static_assert(LDBL_MANT_DIG == 64, "the fast path needs the 80-bit long double");
 
-using u128 = unsigned __int128;
+__extension__ typedef unsigned __int128 u128;  // a GCC and Clang type, not ISO C++
 
 constexpr int kMaxDecimals = 19;  // 10^19 < 2^64
 
